@@ -1,0 +1,1 @@
+# Embedding files into a target (filled in with the embedded-file registry).

@@ -1,0 +1,19 @@
+# kestrune_add_tests(<module> SOURCES ... LIBS ... [LABELS ...] [GUI])
+# builds kestrune_<module>_tests and registers each test with CTest under the
+# module's label (plus any extra labels). GUI tests get the toolkit test main.
+
+function(kestrune_add_tests module)
+  cmake_parse_arguments(arg "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  set(target kestrune_${module}_tests)
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LIBS} kestrune_options Threads::Threads)
+  if(arg_GUI)
+    target_link_libraries(${target} PRIVATE kestrune_gui_test_main GTest::gtest)
+  else()
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${module};${arg_LABELS}" TIMEOUT 300)
+endfunction()
