@@ -40,7 +40,7 @@ struct StreamOptions {
     std::string genre = "Test";                // icy-genre; empty leaves it out
     int bitRate = 128;                         // icy-br in kbit/s; 0 leaves it out
     std::string contentType = "audio/mpeg";
-    Headers extraHeaders;
+    Headers extraHeaders{};
 
     // Bytes between metadata blocks. Blocks and the icy-metaint header are sent
     // only to a client that asked with "Icy-MetaData: 1"; 0 never sends them.
@@ -56,7 +56,7 @@ struct StreamOptions {
     bool repeatTitle = false;
 
     // The audio bytes, looped; empty means the tone-44k.mp3 fixture's frames.
-    std::string audio;
+    std::string audio{};
     // Audio bytes to send before closing the connection; 0 never ends.
     std::size_t totalBytes = 0;
     // Pace the audio at bitRate (real time) instead of as fast as the client reads.
