@@ -1,0 +1,8 @@
+// The program's main body.
+
+#include "player/KestruneMain.h"
+
+int kestruneMain()
+{
+    return 0;
+}

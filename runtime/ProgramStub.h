@@ -1,0 +1,24 @@
+#pragma once
+// The program's entry: crash and error reporting, the program folder, then the
+// program's main body.
+
+#include "runtime/Func.h"
+
+#include <string>
+
+namespace rt {
+
+// Installs the handlers for SIGILL, SIGSEGV, SIGABRT and SIGTERM and for
+// unhandled exceptions, makes the program folder the current folder and runs
+// the body; returns the body's result. A signal writes "signal!:" and its number
+// to standard output and ends as the runtime error "Received Signal" does. An
+// error that escapes the body or reaches std::terminate writes its text to
+// standard error ("Unhandled Memory Exception Error" for anything that is not a
+// RuntimeError) and ends the process with status 255.
+int runProgram(int argc, char** argv, const Func<int()>& mainBody);
+
+// The folder of the executable, without a trailing slash; empty before
+// runProgram has run.
+const std::string& programFolder();
+
+}  // namespace rt
