@@ -1,0 +1,37 @@
+#pragma once
+// Module-private: the one road from bytes to a libxml2 document.
+
+#include <libxml/tree.h>
+
+#include <string>
+#include <string_view>
+
+#include "runtime/String.h"
+
+namespace xml::detail {
+
+// Parses bytes as a document with the network forbidden and no external
+// entity or DTD ever loaded; `substitute` replaces internal entity references.
+// Null when the bytes are not a well-formed document.
+xmlDocPtr parseBytes(std::string_view bytes, const char* url, bool substitute);
+
+// The bytes of the embedded file of that name; false when there is none.
+bool embeddedBytes(const rt::String& name, std::string& bytes);
+
+// The value setXmlSubstituteEntities last set; off at first.
+bool substituteEntities();
+void setSubstituteEntities(bool on);
+
+// Marks a libxml2 call of ours during which the error handler may run: an
+// exception the handler raises is kept and rethrown when the scope finishes.
+class HandlerScope {
+public:
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+    // Rethrows the kept exception, if any.
+    void finish();
+};
+
+}  // namespace xml::detail
