@@ -1,0 +1,14 @@
+// The module's initialisation: the core effect factory, made once.
+
+#include "wrappers/audio/BassModule.h"
+
+#include "wrappers/audio/TBassFX.h"
+
+#include <mutex>
+
+void bassModuleInit()
+{
+    static std::once_flag once;
+    // The runtime builds its own state statically and needs no call first.
+    std::call_once(once, [] { rt::make<TBassCoreFXFactory>(); });  // the chain keeps it
+}

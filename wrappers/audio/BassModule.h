@@ -1,0 +1,7 @@
+#pragma once
+// The audio wrapper module's one initialisation: everything the wrappers
+// share is built here once, before the first wrapper is used.
+
+// Runs at most once per process, from the GUI thread: initialises the runtime,
+// then creates the core effect factory, which joins the effect-factory chain.
+void bassModuleInit();
