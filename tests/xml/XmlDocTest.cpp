@@ -220,11 +220,10 @@ TEST(XmlEntities, OutsideFilesNeverReachADocument)
     xml::setXmlSubstituteEntities(1);
     Parsed local(TxmlDoc::parseFile(rt::fromUtf8(file.path)));
     xml::setXmlSubstituteEntities(0);
-    if (local.doc) {
-        rt::String content = local.doc->getRootElement()->getContent();
-        EXPECT_EQ(rt::find(content, u"secret"), -1);
-        EXPECT_GE(rt::find(content, u"inner"), 0);  // internal ones still substitute
-    }
+    ASSERT_TRUE(local.doc);
+    rt::String content = local.doc->getRootElement()->getContent();
+    EXPECT_EQ(rt::find(content, u"secret"), -1);
+    EXPECT_GE(rt::find(content, u"inner"), 0);  // internal ones still substitute
 
     Parsed downloaded(parseBytes(doc));
     if (downloaded.doc) {
