@@ -17,7 +17,6 @@ namespace rt {
 namespace {
 
 constexpr char kSignalText[] = "Received Signal\n";
-constexpr char kUnhandledText[] = "Unhandled Memory Exception Error";
 
 std::string folder;
 
@@ -53,21 +52,14 @@ extern "C" void onSignal(int number) noexcept
     _exit(255);
 }
 
-[[noreturn]] void reportAndExit(const std::exception_ptr& error) noexcept
-{
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const RuntimeError&) {
-        exitOnUncaught(error);
-    } catch (...) {
-    }
-    exitOnUncaught(std::make_exception_ptr(RuntimeError(kUnhandledText)));
-}
-
+// std::terminate without an exception in flight (a joinable thread destroyed,
+// a direct call) is reported as an unhandled exception too.
 [[noreturn]] void onTerminate() noexcept
 {
-    reportAndExit(std::current_exception());
+    std::exception_ptr error = std::current_exception();
+    if (!error)
+        error = std::make_exception_ptr(std::bad_exception());
+    exitOnUncaught(error);
 }
 
 void installHandlers()
@@ -116,7 +108,7 @@ int runProgram(int, char**, const Func<int()>& mainBody)
         std::fflush(stdout);
         return status;
     } catch (...) {
-        reportAndExit(std::current_exception());
+        exitOnUncaught(std::current_exception());
     }
 }
 

@@ -12,9 +12,9 @@ std::string errorText(const std::exception_ptr& error)
     try {
         if (error)
             std::rethrow_exception(error);
-    } catch (const std::exception& e) {
+    } catch (const RuntimeError& e) {
         return e.what();
-    } catch (...) {
+    } catch (...) {  // the library's own exceptions (bad_alloc, out_of_range ...) included
         return "Unhandled Memory Exception Error";
     }
     return {};

@@ -25,7 +25,8 @@ public:
     NullFunctionError() : RuntimeError("Attempt to call uninitialized function pointer") {}
 };
 
-// The text an exception carries, as it is reported when nothing catches it.
+// The text an exception carries, as it is reported when nothing catches it: a
+// RuntimeError's own text, "Unhandled Memory Exception Error" for anything else.
 std::string errorText(const std::exception_ptr& error);
 
 // Writes the error's text to standard error and ends the process with status -1.
