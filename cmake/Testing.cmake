@@ -15,5 +15,16 @@ function(kestrune_add_tests module)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${module};${arg_LABELS}" TIMEOUT 300)
+    TEST_LIST ${target}_discovered
+    PROPERTIES TIMEOUT 300)
+  # gtest_discover_tests flattens a list given under PROPERTIES, which turns
+  # every label after the first into a property name; a file CTest reads after
+  # the discovered tests sets the whole list instead.
+  set(labels ${module} ${arg_LABELS})
+  set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+  file(WRITE ${label_file}
+    "if(${target}_discovered)\n"
+    "  set_tests_properties(\${${target}_discovered} PROPERTIES LABELS \"${labels}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
 endfunction()
