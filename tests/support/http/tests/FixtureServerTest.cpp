@@ -220,6 +220,9 @@ struct StreamCase {
     const char* statusText;
 };
 
+// Names the case in CTest's test names instead of its raw bytes.
+void PrintTo(const StreamCase& c, std::ostream* out) { *out << c.name; }
+
 class IcyStreamTest : public FixtureServerTest, public testing::WithParamInterface<StreamCase> {};
 
 TEST_P(IcyStreamTest, MetadataBlocksInterleaveTheLoopedAudioWithChangingTitles)
@@ -284,6 +287,8 @@ struct FaultCase {
     long status;
     std::string body;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class FaultTest : public FixtureServerTest, public testing::WithParamInterface<FaultCase> {};
 
