@@ -43,3 +43,10 @@ std::filesystem::path TempFolder::file(const std::string& name, const std::strin
 }
 
 }  // namespace drawingtest
+
+// Fontconfig keeps its configuration and the patterns of faces the library chose
+// for the life of the process; the leak check would report them at exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

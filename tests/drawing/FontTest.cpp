@@ -216,7 +216,8 @@ TEST(CairoScaledFont, MeasuresWithItsOwnMatrices)
                                            TCairoMatrix::CreateIdentity(), options);
     EXPECT_EQ(scaled->Status(), 0);
     EXPECT_EQ(scaled->GetFontMatrix()->matrix->xx, 20);
-    EXPECT_EQ(scaled->GetFontOptions()->GetHintStyle(), 4);
+    auto scaledOptions = scaled->GetFontOptions();
+    EXPECT_EQ(scaledOptions->GetHintStyle(), 4);
     EXPECT_GT(scaled->Extents()->ascent, 10);
     EXPECT_GT(scaled->TextExtents(u"Radio")->width, canvas.cairo->TextExtents(u"Radio")->width);
     canvas.cairo->SetScaledFont(scaled);
@@ -231,7 +232,7 @@ TEST(CairoScaledFont, MeasuresWithItsOwnMatrices)
     EXPECT_EQ(copy->EqualTo(fromValues), 1);
     EXPECT_EQ(copy->EqualTo(options), 0);
     EXPECT_EQ(copy->Hash(), fromValues->Hash());
-    for (auto& o : {options, fromValues, copy})
+    for (auto& o : {options, fromValues, copy, scaledOptions})
         o->Destroy();
     scaled->Destroy();
 }
