@@ -1,0 +1,119 @@
+#pragma once
+// The binding's fixed event numbers, named after the toolkit event types they
+// stand for. Wrapper-side only: several of these names are macros in the
+// toolkit's headers, so no file that includes the toolkit includes this one.
+
+#include <cstdint>
+
+namespace gui {
+
+inline constexpr int32_t wxEVT_COMMAND_BUTTON_CLICKED = 1;
+inline constexpr int32_t wxEVT_COMMAND_CHECKBOX_CLICKED = 2;
+inline constexpr int32_t wxEVT_COMMAND_CHOICE_SELECTED = 3;
+inline constexpr int32_t wxEVT_COMMAND_LISTBOX_SELECTED = 4;
+inline constexpr int32_t wxEVT_COMMAND_LISTBOX_DOUBLECLICKED = 5;
+inline constexpr int32_t wxEVT_COMMAND_MENU_SELECTED = 9;
+inline constexpr int32_t wxEVT_COMMAND_SLIDER_UPDATED = 10;
+inline constexpr int32_t wxEVT_COMMAND_SCROLLBAR_UPDATED = 13;
+inline constexpr int32_t wxEVT_COMMAND_ENTER = 506;
+inline constexpr int32_t wxEVT_COMMAND_TOOL_RCLICKED = 16;
+inline constexpr int32_t wxEVT_COMMAND_TOOL_ENTER = 17;
+inline constexpr int32_t wxEVT_TIMER = 80;
+inline constexpr int32_t wxEVT_LEFT_DOWN = 100;
+inline constexpr int32_t wxEVT_LEFT_UP = 101;
+inline constexpr int32_t wxEVT_MIDDLE_DOWN = 102;
+inline constexpr int32_t wxEVT_MIDDLE_UP = 103;
+inline constexpr int32_t wxEVT_RIGHT_DOWN = 104;
+inline constexpr int32_t wxEVT_RIGHT_UP = 105;
+inline constexpr int32_t wxEVT_MOTION = 106;
+inline constexpr int32_t wxEVT_ENTER_WINDOW = 107;
+inline constexpr int32_t wxEVT_LEAVE_WINDOW = 108;
+inline constexpr int32_t wxEVT_LEFT_DCLICK = 109;
+inline constexpr int32_t wxEVT_MIDDLE_DCLICK = 110;
+inline constexpr int32_t wxEVT_RIGHT_DCLICK = 111;
+inline constexpr int32_t wxEVT_MOUSEWHEEL = 115;
+inline constexpr int32_t wxEVT_SET_FOCUS = 112;
+inline constexpr int32_t wxEVT_KILL_FOCUS = 113;
+inline constexpr int32_t wxEVT_CHAR = 212;
+inline constexpr int32_t wxEVT_KEY_DOWN = 215;
+inline constexpr int32_t wxEVT_KEY_UP = 216;
+inline constexpr int32_t wxEVT_SET_CURSOR = 230;
+inline constexpr int32_t wxEVT_SCROLL_TOP = 300;
+inline constexpr int32_t wxEVT_SCROLL_BOTTOM = 301;
+inline constexpr int32_t wxEVT_SCROLL_LINEUP = 302;
+inline constexpr int32_t wxEVT_SCROLL_LINEDOWN = 303;
+inline constexpr int32_t wxEVT_SCROLL_PAGEUP = 304;
+inline constexpr int32_t wxEVT_SCROLL_PAGEDOWN = 305;
+inline constexpr int32_t wxEVT_SCROLL_THUMBTRACK = 306;
+inline constexpr int32_t wxEVT_SCROLL_THUMBRELEASE = 307;
+inline constexpr int32_t wxEVT_SCROLL_CHANGED = 308;
+inline constexpr int32_t wxEVT_SCROLLWIN_TOP = 320;
+inline constexpr int32_t wxEVT_SCROLLWIN_BOTTOM = 321;
+inline constexpr int32_t wxEVT_SCROLLWIN_LINEUP = 322;
+inline constexpr int32_t wxEVT_SCROLLWIN_LINEDOWN = 323;
+inline constexpr int32_t wxEVT_SCROLLWIN_PAGEUP = 324;
+inline constexpr int32_t wxEVT_SCROLLWIN_PAGEDOWN = 325;
+inline constexpr int32_t wxEVT_SCROLLWIN_THUMBTRACK = 326;
+inline constexpr int32_t wxEVT_SCROLLWIN_THUMBRELEASE = 327;
+inline constexpr int32_t wxEVT_SIZE = 400;
+inline constexpr int32_t wxEVT_MOVE = 401;
+inline constexpr int32_t wxEVT_CLOSE_WINDOW = 402;
+inline constexpr int32_t wxEVT_END_SESSION = 403;
+inline constexpr int32_t wxEVT_QUERY_END_SESSION = 404;
+inline constexpr int32_t wxEVT_ACTIVATE_APP = 405;
+inline constexpr int32_t wxEVT_ACTIVATE = 409;
+inline constexpr int32_t wxEVT_POWER_SUSPENDING = 406;
+inline constexpr int32_t wxEVT_POWER_SUSPENDED = 407;
+inline constexpr int32_t wxEVT_POWER_SUSPEND_CANCEL = 408;
+inline constexpr int32_t wxEVT_POWER_RESUME = -444;
+inline constexpr int32_t wxEVT_ICONIZE = 413;
+inline constexpr int32_t wxEVT_PAINT = 417;
+inline constexpr int32_t wxEVT_ERASE_BACKGROUND = 418;
+inline constexpr int32_t wxEVT_MENU_OPEN = 421;
+inline constexpr int32_t wxEVT_MENU_CLOSE = 422;
+inline constexpr int32_t wxEVT_MENU_HIGHLIGHT = 423;
+inline constexpr int32_t wxEVT_CONTEXT_MENU = 424;
+inline constexpr int32_t wxEVT_INIT_DIALOG = 438;
+inline constexpr int32_t wxEVT_IDLE = 439;
+inline constexpr int32_t wxEVT_UPDATE_UI = 440;
+inline constexpr int32_t wxEVT_COMMAND_TEXT_COPY = 444;
+inline constexpr int32_t wxEVT_COMMAND_TEXT_CUT = 445;
+inline constexpr int32_t wxEVT_COMMAND_TEXT_PASTE = 446;
+inline constexpr int32_t wxEVT_COMMAND_LIST_BEGIN_DRAG = 700;
+inline constexpr int32_t wxEVT_COMMAND_LIST_BEGIN_RDRAG = 701;
+inline constexpr int32_t wxEVT_COMMAND_LIST_BEGIN_LABEL_EDIT = 702;
+inline constexpr int32_t wxEVT_COMMAND_LIST_END_LABEL_EDIT = 703;
+inline constexpr int32_t wxEVT_COMMAND_LIST_DELETE_ITEM = 704;
+inline constexpr int32_t wxEVT_COMMAND_LIST_DELETE_ALL_ITEMS = 705;
+inline constexpr int32_t wxEVT_COMMAND_LIST_ITEM_SELECTED = 708;
+inline constexpr int32_t wxEVT_COMMAND_LIST_ITEM_DESELECTED = 709;
+inline constexpr int32_t wxEVT_COMMAND_LIST_KEY_DOWN = 710;
+inline constexpr int32_t wxEVT_COMMAND_LIST_INSERT_ITEM = 711;
+inline constexpr int32_t wxEVT_COMMAND_LIST_COL_CLICK = 712;
+inline constexpr int32_t wxEVT_COMMAND_LIST_ITEM_RIGHT_CLICK = 713;
+inline constexpr int32_t wxEVT_COMMAND_LIST_ITEM_MIDDLE_CLICK = 714;
+inline constexpr int32_t wxEVT_COMMAND_LIST_ITEM_ACTIVATED = 715;
+inline constexpr int32_t wxEVT_COMMAND_LIST_CACHE_HINT = 716;
+inline constexpr int32_t wxEVT_COMMAND_LIST_COL_RIGHT_CLICK = 717;
+inline constexpr int32_t wxEVT_COMMAND_LIST_COL_BEGIN_DRAG = 718;
+inline constexpr int32_t wxEVT_COMMAND_LIST_COL_DRAGGING = 719;
+inline constexpr int32_t wxEVT_COMMAND_LIST_COL_END_DRAG = 720;
+inline constexpr int32_t wxEVT_COMMAND_LIST_ITEM_FOCUSED = 721;
+inline constexpr int32_t wxEVT_COMMAND_NOTEBOOK_PAGE_CHANGED = 802;
+inline constexpr int32_t wxEVT_COMMAND_NOTEBOOK_PAGE_CHANGING = 803;
+inline constexpr int32_t wxEVT_TASKBAR_MOVE = 1550;
+inline constexpr int32_t wxEVT_TASKBAR_LEFT_DOWN = 1551;
+inline constexpr int32_t wxEVT_TASKBAR_LEFT_UP = 1552;
+inline constexpr int32_t wxEVT_TASKBAR_RIGHT_DOWN = 1553;
+inline constexpr int32_t wxEVT_TASKBAR_RIGHT_UP = 1554;
+inline constexpr int32_t wxEVT_TASKBAR_LEFT_DCLICK = 1555;
+inline constexpr int32_t wxEVT_TASKBAR_RIGHT_DCLICK = 1556;
+inline constexpr int32_t wxEVT_COMMAND_TEXT_UPDATED = -7;
+inline constexpr int32_t wxEVT_COMMAND_TEXT_ENTER = -8;
+inline constexpr int32_t wxEVT_COMMAND_TEXT_MAXLEN = -14;
+inline constexpr int32_t wxEVT_COMMAND_TEXT_URL = -13;
+inline constexpr int32_t wxEVT_SPIN_UP = -302;
+inline constexpr int32_t wxEVT_SPIN_DOWN = -303;
+inline constexpr int32_t wxEVT_SPIN = -306;
+
+}  // namespace gui

@@ -1,0 +1,36 @@
+#pragma once
+// The chain of event factories: each module that brings events links one in,
+// and each turns its own event numbers into the toolkit's run-time types and
+// native events into wrapper events.
+
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+
+#include <cstdint>
+
+namespace gui {
+
+class TEventHandler;
+class wxEvent;
+
+class TEventFactory : public rt::Object {
+public:
+    // Links the new factory in at the head; the chain keeps it for the run.
+    TEventFactory();
+
+    rt::Ref<TEventFactory> _succ;  // the factory made before this one
+
+    // For one of this factory's numbers (the record's eventType), the wrapper
+    // event around `nativeEvent` (a ::wxEvent* address); else the null object.
+    virtual rt::Ref<wxEvent> CreateEvent(void* nativeEvent,
+                                         const rt::Ref<TEventHandler>& record) = 0;
+    // For one of this factory's numbers, the toolkit's event type; else 0.
+    virtual int32_t GetEventType(int32_t number) = 0;
+
+    // The most recently made factory; the null object before the first.
+    static rt::Ref<TEventFactory> head();
+    // The first non-zero type the chain gives from its head, else the number.
+    static int32_t nativeEventType(int32_t number);
+};
+
+}  // namespace gui
