@@ -280,6 +280,30 @@ TEST_F(FixtureServerTest, RealTimeStreamIsPacedByBitRate)
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
 }
 
+TEST_F(FixtureServerTest, TimedTitlesFollowTheClockInARealTimeStream)
+{
+    StreamOptions options;
+    options.realTime = true;
+    options.metaInterval = 1600;  // ten blocks a second at 128 kbit/s
+    options.titles = {"Early", "Late"};
+    options.titlePeriod = std::chrono::milliseconds(400);
+    options.repeatTitle = true;
+    server.addStream("/stream", options);
+
+    Fetched result = fetch(server.url("/stream"), {.requestHeaders = {"Icy-MetaData: 1"}, .maxBody = 16000});
+    IcyParts parts = splitIcy(result.body, 1600);
+    ASSERT_GE(parts.blocks.size(), 8u);
+    // About four blocks a title: the clock, not the block count, moves them on.
+    std::vector<std::string> changes;
+    for (const std::string& block : parts.blocks)
+        if (changes.empty() || changes.back() != block)
+            changes.push_back(block);
+    ASSERT_GE(changes.size(), 2u);
+    EXPECT_EQ(changes[0], "StreamTitle='Early';");
+    EXPECT_EQ(changes[1], "StreamTitle='Late';");
+    EXPECT_LT(changes.size(), parts.blocks.size());
+}
+
 struct FaultCase {
     const char* name;
     std::function<void(FixtureServer&)> route;
