@@ -92,6 +92,32 @@ TEST(CairoImageSurface, FormatFivePixmapIsDrawnInPlaceAndReadAsSource)
     skinSurface->Destroy();
 }
 
+TEST(CairoImageSurface, PixelsLiveAsLongAsTheLibrarySurfaceDoes)
+{
+    auto skin = rt::make<rt::Pixmap>(4, 4, rt::kPixmapBgra);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            skin->row(y)[x * 4 + 0] = skin->row(y)[x * 4 + 3] = 255;  // opaque blue
+    rt::Ref<TCairoPattern> pattern;
+    {
+        auto surface = TCairoImageSurface::CreateFromPixmap(skin);
+        pattern = TCairoPattern::CreateForSurface(surface);
+        surface->Destroy();
+    }
+    // The wrapper is gone, but the pattern still reads the pixels through the surface.
+    EXPECT_EQ(skin->refCount(), 2);
+
+    auto target = TCairoImageSurface::CreateForPixmap(4, 4, 5, 4);
+    auto cairo = TCairo::Create(target);
+    cairo->SetSource(pattern);
+    cairo->Paint();
+    cairo->Destroy();
+    pattern->Destroy();
+    EXPECT_EQ(skin->refCount(), 1);
+    target->Flush();
+    EXPECT_EQ(pixelAt(*target->Pixmap(), 2, 2).b, 255);
+}
+
 TEST(CairoImageSurface, PngWrittenFromASurfaceReadsBack)
 {
     drawingtest::TempFolder folder;
