@@ -1,0 +1,250 @@
+// A channel's worker thread: decodes ahead into the channel's ring, converts
+// to the device format, and handles seeks, slides, position and end syncs.
+#include "platform/audio/engine/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace engine {
+
+namespace {
+
+constexpr auto kIdleWait = std::chrono::milliseconds(10);
+constexpr size_t kChunk = 8192;  // samples produced per step
+
+struct AudioStreamFree {
+    void operator()(SDL_AudioStream* stream) const noexcept { SDL_FreeAudioStream(stream); }
+};
+
+// Producer samples to stereo at the device rate, with a backlog for what the
+// ring could not take yet.
+class Pipeline {
+public:
+    explicit Pipeline(uint32_t deviceRate) : deviceRate(deviceRate), input(kChunk) {}
+
+    // One step; false when there was nothing to do (ring full, or all done).
+    bool step(Producer& producer, Channel& channel)
+    {
+        if (drainBacklog(channel.pcm))
+            return true;
+        if (backlogOffset < backlog.size())
+            return false;
+        if (producerEnded) {
+            if (resampler && !flushed) {
+                SDL_AudioStreamFlush(resampler.get());
+                flushed = true;
+                takeResampled();
+                return true;
+            }
+            return false;
+        }
+        if (channel.pcm.space() < 2048)
+            return false;
+        bool end = false;
+        size_t got = producer.produce(input.data(), input.size(), end);
+        producerEnded = end;
+        uint32_t channels = producer.channels();
+        float speed = channel.frequency.load();
+        uint32_t rate = speed > 0 ? static_cast<uint32_t>(speed) : producer.rate();
+        if (got == 0 || channels == 0 || rate == 0)
+            return true;
+        toStereo(got, channels);
+        if (rate == deviceRate && !resampler) {
+            backlog.swap(stereo);
+        } else {
+            if (!resampler || rate != resamplerRate) {
+                if (resampler) {
+                    SDL_AudioStreamFlush(resampler.get());
+                    takeResampled();
+                    drainBacklog(channel.pcm);
+                }
+                resampler.reset(SDL_NewAudioStream(AUDIO_F32SYS, 2, static_cast<int>(rate), AUDIO_F32SYS, 2,
+                    static_cast<int>(deviceRate)));
+                resamplerRate = rate;
+                if (rate == deviceRate)
+                    resampler.reset();
+            }
+            if (resampler) {
+                SDL_AudioStreamPut(resampler.get(), stereo.data(), static_cast<int>(stereo.size() * sizeof(float)));
+                takeResampled();
+            } else {
+                backlog.insert(backlog.end(), stereo.begin(), stereo.end());
+            }
+        }
+        drainBacklog(channel.pcm);
+        return true;
+    }
+
+    bool done() const { return producerEnded && backlogOffset >= backlog.size() && (!resampler || flushed); }
+
+    void reset()
+    {
+        backlog.clear();
+        backlogOffset = 0;
+        resampler.reset();
+        producerEnded = false;
+        flushed = false;
+    }
+
+private:
+    bool drainBacklog(Ring<float>& ring)
+    {
+        if (backlogOffset >= backlog.size())
+            return false;
+        size_t wrote = ring.write(backlog.data() + backlogOffset, backlog.size() - backlogOffset);
+        backlogOffset += wrote;
+        if (backlogOffset >= backlog.size()) {
+            backlog.clear();
+            backlogOffset = 0;
+        }
+        return wrote > 0;
+    }
+
+    void toStereo(size_t samples, uint32_t channels)
+    {
+        size_t frames = samples / channels;
+        stereo.resize(frames * 2);
+        for (size_t f = 0; f < frames; ++f) {
+            const float* frame = &input[f * channels];
+            stereo[2 * f] = frame[0];
+            stereo[2 * f + 1] = channels > 1 ? frame[1] : frame[0];
+        }
+    }
+
+    void takeResampled()
+    {
+        int available = SDL_AudioStreamAvailable(resampler.get());
+        if (available <= 0)
+            return;
+        size_t have = backlog.size();
+        backlog.resize(have + static_cast<size_t>(available) / sizeof(float));
+        int got = SDL_AudioStreamGet(resampler.get(), backlog.data() + have, available);
+        backlog.resize(have + static_cast<size_t>(std::max(got, 0)) / sizeof(float));
+    }
+
+    uint32_t deviceRate;
+    std::vector<float> input;
+    std::vector<float> stereo;
+    std::vector<float> backlog;
+    size_t backlogOffset = 0;
+    std::unique_ptr<SDL_AudioStream, AudioStreamFree> resampler;
+    uint32_t resamplerRate = 0;
+    bool producerEnded = false;
+    bool flushed = false;
+};
+
+void applySlides(Channel& channel, std::unique_lock<std::mutex>& lock)
+{
+    (void)lock;  // held: slides live under the channel's mutex
+    auto now = std::chrono::steady_clock::now();
+    for (auto slide = channel.slides.begin(); slide != channel.slides.end();) {
+        double t = slide->length.count() > 0
+            ? std::chrono::duration<double, std::milli>(now - slide->start).count() / static_cast<double>(slide->length.count())
+            : 1.0;
+        t = std::clamp(t, 0.0, 1.0);
+        float value = slide->from + static_cast<float>(t) * (slide->to - slide->from);
+        if (slide->attrib == BASS_ATTRIB_VOL)
+            channel.volume.store(value);
+        else if (slide->attrib == BASS_ATTRIB_PAN)
+            channel.pan.store(value);
+        else if (slide->attrib == BASS_ATTRIB_FREQ)
+            channel.frequency.store(value);
+        slide = t >= 1.0 ? channel.slides.erase(slide) : slide + 1;
+    }
+}
+
+void positionAt(Channel& channel, Pipeline& pipeline, uint64_t frame, bool& ok)
+{
+    channel.held.store(true);
+    if (std::shared_ptr<Output> output = theEngine().output())
+        output->barrier();
+    channel.pcm.discard();  // the mixer keeps off the ring while held
+    ok = channel.producer->seekFrame(frame);
+    channel.fileRead.store(channel.producer->bytePosition());
+    pipeline.reset();
+    channel.playedFrames.store(0);
+    if (ok)
+        channel.baseFrame.store(frame);
+    channel.finished.store(false);
+    channel.ended.store(false);
+    channel.resetPositions();
+    channel.held.store(false);
+}
+
+void reachEnd(Channel& channel, Pipeline& pipeline)
+{
+    if ((channel.flags.load() & BASS_FLAG_LOOP) && channel.seekable) {
+        channel.fire(BASS_SYNCTYPE_END, 0);
+        bool ok = false;
+        positionAt(channel, pipeline, 0, ok);
+        if (ok)
+            return;
+    }
+    channel.ended.store(true);
+    channel.state.store(BASS_STATE_STOPPED);
+    channel.starved.store(false);
+    channel.fire(BASS_SYNCTYPE_END, 0);
+    if (channel.flags.load() & BASS_FLAG_AUTOFREE)
+        freeChannel(channel.handle);
+}
+
+void decodeLoop(Channel& channel)
+{
+    Pipeline pipeline(channel.deviceRate);
+    std::unique_lock<std::mutex> lock(channel.mutex);
+    while (!channel.dead.load()) {
+        if (channel.seekRequested || channel.restartRequested) {
+            bool restart = channel.restartRequested;
+            bool seek = channel.seekRequested;
+            uint64_t target = restart ? 0 : channel.seekTarget;
+            uint64_t serial = channel.seekSerial;
+            channel.seekRequested = channel.restartRequested = false;
+            lock.unlock();
+            bool ok = false;
+            positionAt(channel, pipeline, target, ok);
+            lock.lock();
+            if (seek) {
+                channel.seekResult = ok;
+                channel.seekAnswered = serial;
+                channel.answered.notify_all();
+            }
+        }
+        if (!channel.slides.empty())
+            applySlides(channel, lock);
+        lock.unlock();
+
+        channel.firePositions();
+        bool progressed = pipeline.step(*channel.producer, channel);
+        channel.fileRead.store(channel.producer->bytePosition());
+        if (pipeline.done())
+            channel.finished.store(true);
+        if (channel.finished.load() && !channel.ended.load() && channel.pcm.available() == 0
+            && channel.state.load() == BASS_STATE_PLAYING) {
+            reachEnd(channel, pipeline);
+            progressed = true;
+        }
+
+        lock.lock();
+        if (!progressed)
+            channel.wake.wait_for(lock, kIdleWait, [&] {
+                return channel.dead.load() || channel.seekRequested || channel.restartRequested;
+            });
+    }
+}
+
+}  // namespace
+
+void runWorker(std::shared_ptr<Channel> channel)
+{
+    { std::lock_guard<std::mutex> started(channel->mutex); }
+    if (channel->work)
+        channel->work(*channel);
+    else
+        decodeLoop(*channel);
+    // Closing the source here keeps every procedure of the stream on this thread.
+    channel->producer.reset();
+}
+
+}  // namespace engine
