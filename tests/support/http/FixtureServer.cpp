@@ -102,6 +102,9 @@ std::string documentResponse(int status, const std::string& contentType, const s
 // Bytes a paced sender may have sent by now, at bytesPerSecond from start.
 std::size_t paceAllowance(Clock::time_point start, Clock::time_point now, double bytesPerSecond)
 {
+    // The loop's clock reading can predate a producer made in the same round.
+    if (now <= start)
+        return 0;
     double seconds = std::chrono::duration<double>(now - start).count();
     return static_cast<std::size_t>(seconds * bytesPerSecond);
 }
