@@ -39,7 +39,7 @@ rt::Ref<TCairoSurface> TCairoSurface::CreateSimilar(const rt::Ref<TCairoSurface>
     cairo_surface_t* similar = cairo_surface_create_similar(
         drawing::pointerOf(other, &TCairoSurface::surfacePtr),
         static_cast<cairo_content_t>(content), width, height);
-    return similar ? rt::make<TCairoSurface>(similar, true) : rt::Ref<TCairoSurface>();
+    return similar ? rt::make<TCairoSurface>(similar, SurfaceReference::Owned) : rt::Ref<TCairoSurface>();
 }
 
 int32_t TCairoSurface::Destroy()
@@ -120,7 +120,7 @@ rt::Ref<TCairoPDFSurface> TCairoPDFSurface::CreateForPDF(const rt::String& file,
                                                          double height)
 {
     return rt::make<TCairoPDFSurface>(
-        cairo_pdf_surface_create(fileName(file).c_str(), width, height), true);
+        cairo_pdf_surface_create(fileName(file).c_str(), width, height), SurfaceReference::Owned);
 }
 
 int32_t TCairoPDFSurface::SetSize(double width, double height)
@@ -133,7 +133,7 @@ rt::Ref<TCairoPSSurface> TCairoPSSurface::CreateForPS(const rt::String& file, do
                                                       double height)
 {
     return rt::make<TCairoPSSurface>(
-        cairo_ps_surface_create(fileName(file).c_str(), width, height), true);
+        cairo_ps_surface_create(fileName(file).c_str(), width, height), SurfaceReference::Owned);
 }
 
 int32_t TCairoPSSurface::SetSize(double width, double height)
@@ -142,9 +142,9 @@ int32_t TCairoPSSurface::SetSize(double width, double height)
     return 0;
 }
 
-TCairoImageSurface::TCairoImageSurface(_cairo_surface* surface, bool ownsReference,
+TCairoImageSurface::TCairoImageSurface(_cairo_surface* surface, SurfaceReference reference,
                                        rt::Ref<rt::Pixmap> pixmap)
-    : TCairoSurface(surface, ownsReference), pix(std::move(pixmap))
+    : TCairoSurface(surface, reference), pix(std::move(pixmap))
 {
 }
 
@@ -154,14 +154,15 @@ rt::Ref<TCairoImageSurface> TCairoImageSurface::Create(int32_t width, int32_t he
                                                        int32_t format)
 {
     return rt::make<TCairoImageSurface>(
-        cairo_image_surface_create(static_cast<cairo_format_t>(format), width, height), true,
-        nullptr);
+        cairo_image_surface_create(static_cast<cairo_format_t>(format), width, height),
+        SurfaceReference::Owned, nullptr);
 }
 
 rt::Ref<TCairoImageSurface> TCairoImageSurface::CreateFromPNG(const rt::String& file)
 {
     return rt::make<TCairoImageSurface>(
-        cairo_image_surface_create_from_png(fileName(file).c_str()), true, nullptr);
+        cairo_image_surface_create_from_png(fileName(file).c_str()), SurfaceReference::Owned,
+        nullptr);
 }
 
 rt::Ref<TCairoImageSurface> TCairoImageSurface::CreateFromPixmap(rt::Ref<rt::Pixmap> pixmap)
@@ -177,7 +178,7 @@ rt::Ref<TCairoImageSurface> TCairoImageSurface::CreateFromPixmap(rt::Ref<rt::Pix
     if (cairo_surface_set_user_data(surface, &pixmapKey, pixmap.get(), releasePixmap)
         != CAIRO_STATUS_SUCCESS)
         pixmap->release();  // an error surface never touches the pixels
-    return rt::make<TCairoImageSurface>(surface, true, std::move(pixmap));
+    return rt::make<TCairoImageSurface>(surface, SurfaceReference::Owned, std::move(pixmap));
 }
 
 rt::Ref<TCairoImageSurface> TCairoImageSurface::CreateForPixmap(int32_t width, int32_t height,

@@ -11,13 +11,16 @@
 struct _cairo_surface;
 namespace rt { class Pixmap; }
 
+// Whether a wrapper holds the library reference that the surface's creation gave.
+enum class SurfaceReference { Borrowed, Owned };
+
 class TCairoSurface : public rt::Object {
 public:
-    // ownsReference: whether this wrapper holds the library reference that the
-    // surface's creation gave. Destroy, or releasing the context drawing on it,
-    // gives that reference back exactly once.
-    explicit TCairoSurface(_cairo_surface* surface, bool ownsReference = false)
-        : surfacePtr(surface), ownsReference(ownsReference) {}
+    // An owned reference is given back exactly once: by Destroy, or when the
+    // context drawing on the surface is released.
+    explicit TCairoSurface(_cairo_surface* surface,
+                           SurfaceReference reference = SurfaceReference::Borrowed)
+        : surfacePtr(surface), ownsReference(reference == SurfaceReference::Owned) {}
 
     // Null object for a null pointer; no library reference is added or owned.
     static rt::Ref<TCairoSurface> _create(_cairo_surface* surface);
@@ -70,7 +73,8 @@ public:
 // converted copy, and that copy is the one drawn on and returned by Pixmap().
 class TCairoImageSurface : public TCairoSurface {
 public:
-    TCairoImageSurface(_cairo_surface* surface, bool ownsReference, rt::Ref<rt::Pixmap> pixmap);
+    TCairoImageSurface(_cairo_surface* surface, SurfaceReference reference,
+                       rt::Ref<rt::Pixmap> pixmap);
     ~TCairoImageSurface() override;
 
     static rt::Ref<TCairoImageSurface> Create(int32_t width, int32_t height, int32_t format);
