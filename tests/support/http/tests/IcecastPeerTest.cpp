@@ -101,6 +101,7 @@ class IcecastPeerTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { peer = std::make_unique<IcecastPeer>(); }
     static void TearDownTestSuite() { peer.reset(); }
+    void SetUp() override { ASSERT_TRUE(peer) << "the Icecast peer did not start"; }
     static std::unique_ptr<IcecastPeer> peer;
 };
 
