@@ -6,9 +6,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <png.h>
+
 #include <cmath>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace art {
 
@@ -73,9 +78,65 @@ void exchangeRedBlue(cairo_surface_t* surface)
     cairo_surface_mark_dirty(surface);
 }
 
+namespace {
+
+struct PngWriter {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    ~PngWriter() { png_destroy_write_struct(&png, &info); }
+};
+
+struct FileClose { void operator()(std::FILE* f) const noexcept { std::fclose(f); } };
+
+// libpng reports errors by longjmp: nothing with a destructor may live between
+// the setjmp and the calls that can fail.
+bool writeRows(PngWriter& writer, std::FILE* file, int width, int height, png_bytepp rows)
+{
+    if (setjmp(png_jmpbuf(writer.png)))
+        return false;
+    png_init_io(writer.png, file);
+    png_set_IHDR(writer.png, writer.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writer.png, writer.info);
+    png_write_image(writer.png, rows);
+    png_write_end(writer.png, writer.info);
+    return true;
+}
+
+}  // namespace
+
 void writePng(cairo_surface_t* surface, const std::string& path)
 {
-    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+
+    // cairo keeps premultiplied native-endian ARGB; PNG wants straight RGBA.
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        unsigned char* out = pixels.data() + static_cast<size_t>(y) * width * 4;
+        rows[static_cast<size_t>(y)] = out;
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = in[x];
+            const unsigned alpha = p >> 24;
+            auto straight = [alpha](unsigned v) {
+                return static_cast<unsigned char>(alpha == 0 ? 0 : (v * 255 + alpha / 2) / alpha);
+            };
+            out[4 * x] = straight((p >> 16) & 0xFF);
+            out[4 * x + 1] = straight((p >> 8) & 0xFF);
+            out[4 * x + 2] = straight(p & 0xFF);
+            out[4 * x + 3] = static_cast<unsigned char>(alpha);
+        }
+    }
+
+    std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "wb"));
+    PngWriter writer;
+    if (!file || !writer.info || !writeRows(writer, file.get(), width, height, rows.data()))
         throw std::runtime_error("cannot write " + path);
 }
 

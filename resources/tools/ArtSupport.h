@@ -26,7 +26,8 @@ FontFace loadFontFace(const std::string& path);
 // Swaps the red and blue bytes of every pixel of an ARGB32 surface.
 void exchangeRedBlue(cairo_surface_t* surface);
 
-// Throws std::runtime_error when the file cannot be written.
+// Always 8-bit RGBA with straight alpha, opaque or not. Throws
+// std::runtime_error when the file cannot be written.
 void writePng(cairo_surface_t* surface, const std::string& path);
 
 // Colour from 0..255 components.

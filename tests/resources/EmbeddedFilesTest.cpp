@@ -38,6 +38,12 @@ TEST_P(EmbeddedImage, DecodesAtItsSize)
     ASSERT_TRUE(image) << "not an embedded PNG";
     EXPECT_EQ(image->width(), GetParam().width);
     EXPECT_EQ(image->height(), GetParam().height);
+
+    // Stored as 8-bit RGBA: the header's bit depth and colour type.
+    const std::vector<uint8_t> bytes = resourcetest::embeddedBytes(std::string("resources/") + GetParam().name);
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[24], 8);
+    EXPECT_EQ(bytes[25], 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EmbeddedImage, testing::Values(
