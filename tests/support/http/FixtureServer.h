@@ -120,9 +120,8 @@ public:
     // Waits until at least count requests arrived; false on timeout.
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl;
 };
 
