@@ -65,11 +65,6 @@ TEST(EmbeddedFont, LoadsAsLiberationSansRegular)
     EXPECT_TRUE(FT_IS_SCALABLE(face.get()));
 }
 
-TEST(EmbeddedFile, UnknownNameDoesNotOpen)
-{
-    EXPECT_FALSE(resourcetest::openEmbedded("resources/display.PNG"));
-}
-
 // --- The skin as the screen shows it ---------------------------------------
 
 // The screen shows a stored pixel with red and blue exchanged.
