@@ -101,7 +101,7 @@ bool DecoderProducer::seekFrame(uint64_t frame)
         size_t got = decoder->decode(scratch.data(), want, end);
         skipped += got / decoder->channels();
         if (end)
-            break;
+            return false;  // the stream is shorter than the target
     }
     return true;
 }
