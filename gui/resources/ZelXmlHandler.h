@@ -2,7 +2,8 @@
 // The one shape of every resource handler of a native subclass, for the
 // native side of a module: include the toolkit's handler header first, then
 // derive `ZelButtonXmlHandler` from
-// `ZelXmlHandler<::wxButtonXmlHandler, ZelButton, &wxButton::_xrcNew>`.
+// `ZelXmlHandler<::wxButtonXmlHandler, ZelButton, &wxButton::_xrcNew>` and have
+// the module's factory InsertHandler it, so it comes before the toolkit's own.
 // The toolkit's own handler does all the reading and set-up; we only hand it
 // an unbound object of our class to fill and bind the result to a new wrapper.
 

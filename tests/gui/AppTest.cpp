@@ -1,0 +1,81 @@
+// The application object's runs, each in a process of its own.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+Outcome runScenario(const std::string& name)
+{
+    Outcome outcome;
+    std::string command = std::string(KESTRUNE_APP_SCENARIOS) + " " + name + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return outcome;
+    std::array<char, 512> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        outcome.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+struct AppCase {
+    const char* scenario;
+    int status;
+    std::vector<std::string> present;  // in this order
+    std::vector<std::string> absent;
+};
+
+class AppRun : public testing::TestWithParam<AppCase> {};
+
+TEST_P(AppRun, CallsBackAndEndsAsExpected)
+{
+    const AppCase& c = GetParam();
+    Outcome outcome = runScenario(c.scenario);
+    SCOPED_TRACE(outcome.output);
+    EXPECT_EQ(outcome.status, c.status);
+    size_t from = 0;
+    for (const std::string& text : c.present) {
+        size_t at = outcome.output.find(text, from);
+        EXPECT_NE(at, std::string::npos) << "missing, or out of order: " << text;
+        if (at != std::string::npos)
+            from = at + text.size();
+    }
+    for (const std::string& text : c.absent)
+        EXPECT_EQ(outcome.output.find(text), std::string::npos) << "unexpected: " << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, AppRun, testing::Values(
+    AppCase{"init-fails", 0, {"only init", "run returned -1"}, {"only exit"}},
+    AppCase{"normal", 0, {"only init", "only exit", "run returned 0"}, {}},
+    AppCase{"two-apps", 0, {"first init", "first exit", "run returned 0"}, {"second"}},
+    AppCase{"handler-throws", 255, {"only init", "station list broke"}, {"run returned"}},
+    AppCase{"own-loop", 0, {"own loop done", "run returned 7"}, {}}),
+    [](const auto& info) {
+        std::string name = info.param.scenario;
+        for (char& ch : name)
+            if (ch == '-')
+                ch = '_';
+        return name;
+    });
+
+TEST(AppRun, ExitIsCalledOnce)
+{
+    Outcome outcome = runScenario("normal");
+    size_t first = outcome.output.find("only exit");
+    ASSERT_NE(first, std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("only exit", first + 1), std::string::npos);
+}
+
+}  // namespace
