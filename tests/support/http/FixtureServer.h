@@ -65,7 +65,7 @@ struct StreamOptions {
 
 enum class Stall {
     BeforeHeaders,  // the request is read, nothing is ever answered
-    AfterHeaders    // a 200 status line and headers, then no body
+    AfterHeaders    // "HTTP/1.0 200 OK" and an audio/mpeg Content-Type, then no body
 };
 
 struct ServerOptions {
