@@ -9,6 +9,5 @@
 void bassModuleInit()
 {
     static std::once_flag once;
-    // The runtime builds its own state statically and needs no call first.
     std::call_once(once, [] { rt::make<TBassCoreFXFactory>(); });  // the chain keeps it
 }

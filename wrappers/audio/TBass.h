@@ -81,7 +81,7 @@ public:
     static rt::Ref<TBassDeviceInfo> GetDeviceInfo(int32_t device);
     static int32_t GetConfig(int32_t option);
     static int32_t SetConfig(int32_t option, int32_t value);
-    // Always 0: the library's answer carries nothing a caller could act on.
+    // Always 0: the library's call returns nothing.
     static int32_t Apply3D();
     static int32_t GetEAXParameters(int32_t* env, float* vol, float* decay, float* damp);
     static int32_t SetEAXParameters(int32_t env, float vol, float decay, float damp);
