@@ -292,7 +292,7 @@ TEST(EasyForm, PartsArePosted)
     ASSERT_EQ(easy->perform(), 0);
 
     ASSERT_EQ(server.requests().size(), 1u);
-    const std::string& body = server.requests()[0].body;
+    const std::string body = server.requests()[0].body;
     EXPECT_NE(body.find("name=\"station\""), std::string::npos);
     EXPECT_NE(body.find("Caf\xE9 Radio"), std::string::npos);
     EXPECT_NE(body.find("Content-Type: text/plain"), std::string::npos);
