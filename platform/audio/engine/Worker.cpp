@@ -1,8 +1,7 @@
 // A channel's worker thread: decodes ahead into the channel's ring, converts
 // to the device format, and handles seeks, slides, position and end syncs.
 #include "platform/audio/engine/Engine.h"
-
-#include <SDL.h>
+#include "platform/audio/engine/Resampler.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,10 +12,6 @@ namespace {
 
 constexpr auto kIdleWait = std::chrono::milliseconds(10);
 constexpr size_t kChunk = 8192;  // samples produced per step
-
-struct AudioStreamFree {
-    void operator()(SDL_AudioStream* stream) const noexcept { SDL_FreeAudioStream(stream); }
-};
 
 // Producer samples to stereo at the device rate, with a backlog for what the
 // ring could not take yet.
@@ -33,9 +28,8 @@ public:
             return false;
         if (producerEnded) {
             if (resampler && !flushed) {
-                SDL_AudioStreamFlush(resampler.get());
+                resampler->flush(backlog);
                 flushed = true;
-                takeResampled();
                 return true;
             }
             return false;
@@ -55,20 +49,13 @@ public:
             backlog.swap(stereo);
         } else {
             if (!resampler || rate != resamplerRate) {
-                if (resampler) {
-                    SDL_AudioStreamFlush(resampler.get());
-                    takeResampled();
-                    drainBacklog(channel.pcm);
-                }
-                resampler.reset(SDL_NewAudioStream(AUDIO_F32SYS, 2, static_cast<int>(rate), AUDIO_F32SYS, 2,
-                    static_cast<int>(deviceRate)));
+                if (resampler)
+                    resampler->flush(backlog);
+                resampler = rate == deviceRate ? nullptr : std::make_unique<Resampler>(rate, deviceRate);
                 resamplerRate = rate;
-                if (rate == deviceRate)
-                    resampler.reset();
             }
             if (resampler) {
-                SDL_AudioStreamPut(resampler.get(), stereo.data(), static_cast<int>(stereo.size() * sizeof(float)));
-                takeResampled();
+                resampler->process(stereo.data(), stereo.size() / 2, backlog);
             } else {
                 backlog.insert(backlog.end(), stereo.begin(), stereo.end());
             }
@@ -113,23 +100,12 @@ private:
         }
     }
 
-    void takeResampled()
-    {
-        int available = SDL_AudioStreamAvailable(resampler.get());
-        if (available <= 0)
-            return;
-        size_t have = backlog.size();
-        backlog.resize(have + static_cast<size_t>(available) / sizeof(float));
-        int got = SDL_AudioStreamGet(resampler.get(), backlog.data() + have, available);
-        backlog.resize(have + static_cast<size_t>(std::max(got, 0)) / sizeof(float));
-    }
-
     uint32_t deviceRate;
     std::vector<float> input;
     std::vector<float> stereo;
     std::vector<float> backlog;
     size_t backlogOffset = 0;
-    std::unique_ptr<SDL_AudioStream, AudioStreamFree> resampler;
+    std::unique_ptr<Resampler> resampler;
     uint32_t resamplerRate = 0;
     bool producerEnded = false;
     bool flushed = false;

@@ -1,0 +1,133 @@
+// What the default device really plays, read back from SDL's disk driver.
+#include "tests/engine/EngineTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+using enginetest::eventually;
+
+namespace {
+
+struct Sine {
+    double frequency;
+    double rate;
+    double amplitude;
+    uint64_t frames;
+    std::atomic<uint64_t> at{0};
+    static BassDword proc(BassHStream, void* buffer, BassDword length, void* user)
+    {
+        auto& sine = *static_cast<Sine*>(user);
+        auto* out = static_cast<float*>(buffer);
+        uint64_t start = sine.at.load();
+        uint64_t count = std::min<uint64_t>(length / 8, sine.frames - start);
+        for (uint64_t i = 0; i < count; ++i) {
+            float value = static_cast<float>(sine.amplitude * std::sin(2 * M_PI * sine.frequency * double(start + i) / sine.rate));
+            out[2 * i] = value;
+            out[2 * i + 1] = value;
+        }
+        sine.at = start + count;
+        return static_cast<BassDword>(count * 8) | (start + count >= sine.frames ? BASS_STREAMPROC_END : 0);
+    }
+};
+
+struct Played {
+    std::vector<float> left;  // the non-silent stretch of the left channel
+};
+
+// Plays a stereo sine through device -1 on the disk driver and reads back what was written.
+Played playThroughDisk(Sine& sine, const std::filesystem::path& file)
+{
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    Played played;
+    EXPECT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr));
+    EXPECT_EQ(BASS_GetDevice(), 1u);
+    enginetest::SyncCounter ended;
+    BassHStream stream = BASS_StreamCreate(static_cast<BassDword>(sine.rate), 2, BASS_FLAG_FLOAT, Sine::proc, &sine);
+    BASS_ChannelSetSync(stream, BASS_SYNCTYPE_END, 0, enginetest::SyncCounter::proc, &ended);
+    EXPECT_TRUE(BASS_ChannelPlay(stream, 0));
+    double seconds = static_cast<double>(sine.frames) / sine.rate;
+    EXPECT_TRUE(eventually([&] { return ended.calls.load() == 1; }, std::chrono::milliseconds(int(seconds * 1000) + 3000)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the device's last block
+    BASS_Free();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> samples;
+    float frame[2];
+    while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
+        samples.push_back(frame[0]);
+    size_t first = 0;
+    while (first < samples.size() && std::fabs(samples[first]) < 1e-4f)
+        ++first;
+    size_t last = samples.size();
+    while (last > first && std::fabs(samples[last - 1]) < 1e-4f)
+        --last;
+    played.left.assign(samples.begin() + static_cast<std::ptrdiff_t>(first), samples.begin() + static_cast<std::ptrdiff_t>(last));
+    return played;
+}
+
+class DiskOutput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("kestrune-disk-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+};
+
+// Least-squares fit of a sine at the expected frequency: what is left over is
+// noise and distortion.
+double toneSnrDb(const std::vector<float>& samples, double frequency, double rate)
+{
+    double ss = 0, cc = 0, sc = 0, ys = 0, yc = 0, yy = 0;
+    size_t skip = samples.size() / 10;  // leave out the edges, where the resampler ramps
+    for (size_t i = skip; i + skip < samples.size(); ++i) {
+        double s = std::sin(2 * M_PI * frequency * double(i) / rate);
+        double c = std::cos(2 * M_PI * frequency * double(i) / rate);
+        double y = samples[i];
+        ss += s * s; cc += c * c; sc += s * c; ys += y * s; yc += y * c; yy += y * y;
+    }
+    double det = ss * cc - sc * sc;
+    double a = (ys * cc - yc * sc) / det;
+    double b = (yc * ss - ys * sc) / det;
+    double signal = a * ys + b * yc;
+    return 10 * std::log10(signal / std::max(yy - signal, 1e-12));
+}
+
+}  // namespace
+
+TEST_F(DiskOutput, DefaultDeviceWritesATwoSecondTone)
+{
+    Sine sine{1000.0, 44100.0, 0.5, 2 * 44100};
+    Played played = playThroughDisk(sine, folder / "tone.raw");
+    ASSERT_GT(played.left.size(), 44100u);
+    EXPECT_NEAR(static_cast<double>(played.left.size()) / 44100.0, 2.0, 0.02);
+    float peak = 0;
+    size_t crossings = 0;
+    for (size_t i = 1; i < played.left.size(); ++i) {
+        peak = std::max(peak, std::fabs(played.left[i]));
+        if ((played.left[i - 1] < 0) != (played.left[i] < 0))
+            ++crossings;
+    }
+    EXPECT_NEAR(peak, 0.5, 0.01);
+    double frequency = crossings / 2.0 / (static_cast<double>(played.left.size()) / 44100.0);
+    EXPECT_NEAR(frequency, 1000.0, 5.0);
+}
+
+TEST_F(DiskOutput, ResampledTonesStayClean)
+{
+    for (double rate : {22050.0, 32000.0, 48000.0}) {
+        SCOPED_TRACE(rate);
+        Sine sine{1000.0, rate, 0.5, static_cast<uint64_t>(rate * 0.4)};
+        Played played = playThroughDisk(sine, folder / "resampled.raw");
+        ASSERT_GT(played.left.size(), 44100u / 4);
+        EXPECT_NEAR(static_cast<double>(played.left.size()) / 44100.0, 0.4, 0.02);
+        EXPECT_GT(toneSnrDb(played.left, 1000.0, 44100.0), 70.0);
+    }
+}
