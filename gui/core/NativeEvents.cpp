@@ -34,11 +34,11 @@ public:
 void hostEventThunk(::wxEvent& event)
 {
     try {
-        auto* link = dynamic_cast<ZelObject*>(event.GetEventUserData());
-        if (!link)
+        // Held across the call: the callback may drop the record.
+        rt::Ref<TEventHandler> record = recordOf(event.GetEventUserData());
+        if (!record)
             return;
-        rt::Ref<TEventHandler> record = link->record;  // the callback may drop it
-        if (!record || record->detached) {
+        if (record->detached) {
             event.Skip();  // a stale connection: as if it were not there
             return;
         }
@@ -59,10 +59,21 @@ void connect(void* handler, int32_t id, int32_t lastId, int32_t nativeType,
 {
     if (::wxEvtHandler* native = asHandler(handler))
         native->Bind(static_cast<::wxEventType>(nativeType), &hostEventThunk, id, lastId,
-                     new ZelObject(record));
+                     newZelObject(record));
 }
 
 }  // namespace
+
+::wxObject* newZelObject(const rt::Ref<TEventHandler>& record)
+{
+    return new ZelObject(record);
+}
+
+rt::Ref<TEventHandler> recordOf(const ::wxObject* carrier)
+{
+    auto* link = dynamic_cast<const ZelObject*>(carrier);
+    return link ? link->record : rt::Ref<TEventHandler>();
+}
 
 void connectAnyEvent(void* handler, int32_t nativeType, const rt::Ref<TEventHandler>& record)
 {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class wxObject;
+
 namespace gui {
 
 class TEventHandler;
@@ -17,6 +19,12 @@ void connectIdEvent(void* handler, int32_t id, int32_t nativeType,
                     const rt::Ref<TEventHandler>& record);
 void connectRangeEvent(void* handler, int32_t id, int32_t lastId, int32_t nativeType,
                        const rt::Ref<TEventHandler>& record);
+
+// The toolkit object that carries a record: a connection's user data, and a
+// tool's client data on the tool bar. Deleting it lets go of the record.
+::wxObject* newZelObject(const rt::Ref<TEventHandler>& record);
+// The record a carrier holds; the null object for anything else.
+rt::Ref<TEventHandler> recordOf(const ::wxObject* carrier);
 
 // A new ZelEvtHandler bound to `wrapper`, as its ::wxObject* address.
 void* newZelEvtHandler(rt::Object* wrapper);

@@ -13,6 +13,20 @@ class wxObject;  // the toolkit's root class; keys are its addresses
 
 namespace gui {
 
+// Every native subclass (ZelEvtHandler in NativeEvents.cpp is the model) keeps
+// its way back to its wrapper like this, in its module's .cpp:
+//   ZelPanel() = default;  // for resource files: binds nothing
+//   ZelPanel(rt::Object* handle, ::wxWindow* parent, int id, int x, int y, int w, int h,
+//            long style)
+//   {
+//       Create(parent, id, ::wxPoint(x, y), ::wxSize(w, h), style, "panel");
+//       bindWrapper(this, rt::Ref<rt::Object>(handle));
+//   }
+//   ~ZelPanel() override { unbindWrapper(this); }  // before the toolkit's destructor
+// The base is default-constructed so that the object is whole (and its
+// overrides live) before the toolkit's Create runs; the wrapper's creating
+// method then stores the pointer and calls its OnInit().
+
 // What unbinding does to the wrapper before the registry lets it go: clears its
 // native pointer and tells it (the wrapper type's _Free).
 using FreeFunction = int32_t (*)(rt::Object* wrapper);
