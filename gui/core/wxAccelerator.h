@@ -16,7 +16,6 @@ namespace gui {
 class wxAcceleratorEntry : public rt::Object {
 public:
     void* wxAcceleratorPtr = nullptr;  // a heap ::wxAcceleratorEntry
-    ~wxAcceleratorEntry() override;
     void Delete() override;
 
     static rt::Ref<wxAcceleratorEntry> _create(void* ptr);  // takes ownership
