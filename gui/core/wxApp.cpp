@@ -7,6 +7,7 @@
 #include "runtime/RuntimeError.h"
 
 #include <wx/app.h>
+#include <wx/build.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/utils.h>
@@ -92,6 +93,9 @@ private:
 
 ::wxAppConsole* createZelApp()
 {
+    // A toolkit built differently from the headers we compiled against ends
+    // the program here, with the toolkit's own message.
+    ::wxAppConsole::CheckBuildOptions(WX_BUILD_OPTIONS_SIGNATURE, "your program");
     return new ZelApp;
 }
 
