@@ -88,6 +88,20 @@ TEST_F(Connections, AllMouseEventsMakeThirteenRecordsAndArriveAsMouseEvents)
     EXPECT_EQ(seen[0].eventType, 100);
     EXPECT_EQ(seen[1].eventType, 101);
     EXPECT_TRUE(seen[0].isMouse);
+
+    // One toolkit connection per member, each to its own type.
+    seen.clear();
+    const ::wxEventType types[] = {
+        wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN,
+        wxEVT_RIGHT_UP, wxEVT_MOTION, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW, wxEVT_LEFT_DCLICK,
+        wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK, wxEVT_MOUSEWHEEL};
+    for (::wxEventType type : types)
+        send(::wxMouseEvent(type));
+    std::vector<int32_t> numbers;
+    for (const Seen& s : seen)
+        numbers.push_back(s.eventType);
+    EXPECT_EQ(numbers, (std::vector<int32_t>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+                                             110, 111, 115}));
 }
 
 TEST_F(Connections, OnlyConnectAnyExpandsTheMouseGroup)
