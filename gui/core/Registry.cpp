@@ -4,7 +4,9 @@
 #include "gui/core/Registry.h"
 
 #include "gui/core/wxObject.h"
+#include "runtime/RuntimeError.h"
 
+#include <exception>
 #include <map>
 #include <utility>
 
@@ -51,7 +53,12 @@ void unbindWrapper(const ::wxObject* native)
     // object; the registry's reference goes last, after the wrapper was told.
     Entry entry = std::move(it->second);
     map.erase(it);
-    entry.free(entry.wrapper.get());
+    try {
+        entry.free(entry.wrapper.get());
+    } catch (...) {
+        // Unbinding runs inside the toolkit's destructors: nothing may unwind.
+        rt::exitOnUncaught(std::current_exception());
+    }
 }
 
 size_t boundCount()

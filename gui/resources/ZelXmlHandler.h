@@ -8,6 +8,9 @@
 // an unbound object of our class to fill and bind the result to a new wrapper.
 
 #include "gui/core/Registry.h"
+#include "runtime/RuntimeError.h"
+
+#include <exception>
 
 namespace gui {
 
@@ -21,8 +24,12 @@ public:
         if (!this->m_instance)
             this->m_instance = static_cast<::wxObject*>(new Zel());
         ::wxObject* made = ToolkitHandler::DoCreateResource();
-        if (made && !findWrapper(made))
-            bindWrapper(made, xrcNew(static_cast<void*>(made)));
+        try {
+            if (made && !findWrapper(made))
+                bindWrapper(made, xrcNew(static_cast<void*>(made)));
+        } catch (...) {
+            rt::exitOnUncaught(std::current_exception());  // we are inside the toolkit's loader
+        }
         return made;
     }
 };
