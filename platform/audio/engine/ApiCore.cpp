@@ -4,6 +4,7 @@
 #include "platform/audio/engine/Engine.h"
 #include "platform/audio/engine/Entry.h"
 #include "platform/audio/engine/Plugins.h"
+#include "platform/audio/engine/UrlStream.h"
 
 #include <deque>
 #include <mutex>
@@ -110,6 +111,7 @@ BassBool BASS_Free(void)
         if (!engine.ready.load())
             fail(BASS_ERR_INIT);
         engine::freeAllChannels();
+        engine::shutdownNetwork();
         engine.ready.store(false);
         engine.recordReady.store(false);
         engine.setOutput(nullptr, nullptr);

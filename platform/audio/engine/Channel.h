@@ -63,6 +63,7 @@ public:
     std::function<void(Channel&)> work;  // recordings: the worker's body instead of decoding
     int64_t fileBytes = -1;   // the file's length, -1 for streams without a file
     std::shared_ptr<UrlConnection> urlState;  // URL streams only
+    std::function<void()> onFree;  // called once when freed, before the worker is joined
 
     size_t bytesPerFrame() const { return sourceChannels * (floatSamples ? 4 : 2); }
 

@@ -41,6 +41,8 @@ std::unique_ptr<Decoder> openDecoder(PeekSource& source, int& error,
     std::function<void(const std::string&, bool)> onComments = {});
 
 std::unique_ptr<Decoder> openMp3Decoder(PeekSource& source);
+// The first loaded plug-in whose streams have this channel type; null when none is loaded.
+std::unique_ptr<Decoder> openPluginDecoder(PeekSource& source, BassDword ctype);
 std::unique_ptr<Decoder> openVorbisDecoder(PeekSource& source, std::function<void(const std::string&, bool)> onComments);
 
 }  // namespace engine

@@ -113,6 +113,8 @@ bool freeChannel(BassDword handle)
         channel->wake.notify_all();
         channel->answered.notify_all();
     }
+    if (channel->onFree)
+        channel->onFree();  // unblocks a worker waiting for network data
     if (std::shared_ptr<Mixer> mixer = engine.mixer()) {
         mixer->remove(channel.get());
         if (std::shared_ptr<Output> output = engine.output())

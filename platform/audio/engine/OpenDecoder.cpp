@@ -109,6 +109,19 @@ bool looksLikeAdts(const uint8_t* bytes, size_t count)
 
 }  // namespace
 
+std::unique_ptr<Decoder> openPluginDecoder(PeekSource& source, BassDword ctype)
+{
+    for (const LoadedPlugin& plugin : loadedPlugins()) {
+        if (plugin.api->ctype == ctype) {
+            auto decoder = std::make_unique<PluginDecoder>(source, plugin);
+            if (!decoder->open())
+                return nullptr;
+            return decoder;
+        }
+    }
+    return nullptr;
+}
+
 std::unique_ptr<Decoder> openDecoder(PeekSource& source, int& error,
     std::function<void(const std::string&, bool)> onComments)
 {

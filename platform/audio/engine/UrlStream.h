@@ -13,5 +13,7 @@ class Channel;
 // Blocks until the headers are in and the format is known. Throws Failure.
 BassHStream openUrlStream(const std::string& url, BassDword offset, BassDword flags, BassDownloadProc* proc, void* user);
 BassQword urlFilePosition(Channel& channel, BassDword mode);
+// Drops every connection and joins the network thread (BASS_Free).
+void shutdownNetwork();
 
 }  // namespace engine
