@@ -5,6 +5,8 @@
 #include "wrappers/xml/TxmlAttribute.h"
 #include "wrappers/xml/TxmlDtd.h"
 #include "wrappers/xml/TxmlNode.h"
+#include "wrappers/xml/TxmlValidCtxt.h"
+#include "wrappers/xml/TxmlXPath.h"
 #include "wrappers/xml/XmlConvert.h"
 #include "wrappers/xml/XmlParse.h"
 
@@ -97,8 +99,7 @@ rt::Ref<TxmlDoc> TxmlDoc::parseDoc(const rt::String& text)
 
 rt::Ref<TxmlDoc> TxmlDoc::parseCatalogFile(const rt::String& path)
 {
-    // A catalog is a local file; the library would otherwise fetch URLs itself.
-    if (rt::find(path, u"://") >= 0 && !rt::startsWith(rt::toLowerAscii(path), u"file://"))
+    if (!detail::isLocalPath(path))
         return {};
     return _create(xmlParseCatalogFile(rt::toBytes(path).c_str()));
 }
@@ -226,6 +227,12 @@ rt::String TxmlDoc::ToStringFormat(int32_t format) const
     return text;
 }
 
+rt::Ref<TxmlXPathContext> TxmlDoc::newXPathContext() const
+{
+    return _xmlDocPtr ? TxmlXPathContext::_create(xmlXPathNewContext(_xmlDocPtr))
+                      : rt::Ref<TxmlXPathContext>();
+}
+
 rt::String TxmlDoc::encodeEntities(const rt::String& text) const
 {
     return encodeEntitiesReentrant(text);
@@ -323,7 +330,10 @@ int32_t TxmlDoc::XIncludeProcess()
 
 int32_t TxmlDoc::XIncludeProcessFlags(int32_t flags)
 {
-    return _xmlDocPtr ? xmlXIncludeProcessFlags(_xmlDocPtr, flags | XML_PARSE_NONET) : 0;
+    if (!_xmlDocPtr)
+        return 0;
+    detail::NoNetworkLoader guard;
+    return xmlXIncludeProcessFlags(_xmlDocPtr, flags | XML_PARSE_NONET);
 }
 
 rt::Ref<TxmlAttribute> TxmlDoc::getID(const rt::String& id) const
@@ -355,6 +365,34 @@ int32_t TxmlDoc::removeID(const rt::Ref<TxmlAttribute>& attribute)
 int32_t TxmlDoc::removeRef(const rt::Ref<TxmlAttribute>& attribute)
 {
     return _xmlDocPtr ? xmlRemoveRef(_xmlDocPtr, attrOf(attribute)) : 0;
+}
+
+rt::Ref<TxmlElementContent> TxmlDoc::newDocElementContent(const rt::String& name, int32_t type)
+{
+    if (!_xmlDocPtr)
+        return {};
+    return TxmlElementContent::_create(
+        xmlNewDocElementContent(_xmlDocPtr, OptArg(name), static_cast<xmlElementContentType>(type)));
+}
+
+int32_t TxmlDoc::freeDocElementContent(const rt::Ref<TxmlElementContent>& content)
+{
+    if (_xmlDocPtr && content && content->_xmlElementContentPtr) {
+        xmlFreeDocElementContent(_xmlDocPtr, content->_xmlElementContentPtr);
+        content->_xmlElementContentPtr = nullptr;
+    }
+    return 0;
+}
+
+rt::String TxmlDoc::contextNormalizeAttributeValue(const rt::Ref<TxmlNode>& element, const rt::String& name,
+                                                   const rt::String& value,
+                                                   const rt::Ref<TxmlValidCtxt>& context) const
+{
+    if (!_xmlDocPtr)
+        return {};
+    return detail::takeString(xmlValidCtxtNormalizeAttributeValue(
+        context ? context->_xmlValidCtxtPtr : nullptr, _xmlDocPtr, nodeOf(element), Utf8Arg(name),
+        Utf8Arg(value)));
 }
 
 rt::String TxmlDoc::normalizeAttributeValue(const rt::Ref<TxmlNode>& element, const rt::String& name,

@@ -11,7 +11,10 @@ namespace xml {
 class TxmlAttribute;
 class TxmlDtd;
 class TxmlEntity;
+class TxmlElementContent;
 class TxmlNode;
+class TxmlValidCtxt;
+class TxmlXPathContext;
 
 class TxmlDoc : public TxmlBase {
 public:
@@ -48,6 +51,7 @@ public:
     int32_t saveFormatFile(const rt::String& file, int32_t format) const;
     rt::String ToString() const;
     rt::String ToStringFormat(int32_t format) const;
+    rt::Ref<TxmlXPathContext> newXPathContext() const;
     rt::String encodeEntities(const rt::String& text) const;
     rt::Ref<TxmlDtd> createInternalSubset(const rt::String& name, const rt::String& externalId,
                                           const rt::String& systemId);
@@ -73,6 +77,12 @@ public:
     int32_t isMixedElement(const rt::String& name) const;
     int32_t removeID(const rt::Ref<TxmlAttribute>& attribute);
     int32_t removeRef(const rt::Ref<TxmlAttribute>& attribute);
+    rt::Ref<TxmlElementContent> newDocElementContent(const rt::String& name, int32_t type);
+    int32_t freeDocElementContent(const rt::Ref<TxmlElementContent>& content);
+    // A Null context is passed as absent; "" when nothing needs normalising.
+    rt::String contextNormalizeAttributeValue(const rt::Ref<TxmlNode>& element, const rt::String& name,
+                                              const rt::String& value,
+                                              const rt::Ref<TxmlValidCtxt>& context) const;
     rt::String normalizeAttributeValue(const rt::Ref<TxmlNode>& element, const rt::String& name,
                                        const rt::String& value) const;
 

@@ -5,6 +5,7 @@
 #include "wrappers/xml/TxmlAttribute.h"
 #include "wrappers/xml/TxmlDoc.h"
 #include "wrappers/xml/XmlConvert.h"
+#include "wrappers/xml/XmlParse.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -352,7 +353,10 @@ int32_t TxmlNode::XIncludeProcessTree()
 
 int32_t TxmlNode::XIncludeProcessTreeFlags(int32_t flags)
 {
-    return _xmlNodePtr ? xmlXIncludeProcessTreeFlags(_xmlNodePtr, flags | XML_PARSE_NONET) : 0;
+    if (!_xmlNodePtr)
+        return 0;
+    detail::NoNetworkLoader guard;
+    return xmlXIncludeProcessTreeFlags(_xmlNodePtr, flags | XML_PARSE_NONET);
 }
 
 rt::Ref<TxmlNs> TxmlNode::getNamespace() const

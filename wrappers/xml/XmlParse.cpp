@@ -5,6 +5,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/xmlIO.h>
 
 #include "runtime/EmbeddedFiles.h"
 
@@ -55,6 +56,21 @@ xmlDocPtr parseBytes(std::string_view bytes, const char* url, bool substitute)
         throw;
     }
     return doc;
+}
+
+NoNetworkLoader::NoNetworkLoader() : previous(xmlGetExternalEntityLoader())
+{
+    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+}
+
+NoNetworkLoader::~NoNetworkLoader()
+{
+    xmlSetExternalEntityLoader(previous);
+}
+
+bool isLocalPath(const rt::String& path)
+{
+    return rt::find(path, u"://") < 0 || rt::startsWith(rt::toLowerAscii(path), u"file://");
 }
 
 bool embeddedBytes(const rt::String& name, std::string& bytes)

@@ -1,6 +1,7 @@
 #pragma once
 // Module-private: the one road from bytes to a libxml2 document.
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <string>
@@ -21,6 +22,23 @@ bool embeddedBytes(const rt::String& name, std::string& bytes);
 // The value setXmlSubstituteEntities last set; off at first.
 bool substituteEntities();
 void setSubstituteEntities(bool on);
+
+// Swaps in libxml2's loader that refuses network resources for one call that
+// may load outside files (an external subset, an XInclude).
+class NoNetworkLoader {
+public:
+    NoNetworkLoader();
+    ~NoNetworkLoader();
+    NoNetworkLoader(const NoNetworkLoader&) = delete;
+    NoNetworkLoader& operator=(const NoNetworkLoader&) = delete;
+
+private:
+    xmlExternalEntityLoader previous;
+};
+
+// Names a local file: false for a URL of any scheme but "file", which the
+// library would otherwise fetch itself.
+bool isLocalPath(const rt::String& path);
 
 // Marks a libxml2 call of ours during which the error handler may run: an
 // exception the handler raises is kept and rethrown when the scope finishes.
