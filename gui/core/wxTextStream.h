@@ -45,8 +45,8 @@ public:
     void Delete() override;  // Free first
     static rt::Ref<wxTextOutputStream> CreateTextOutputStream(const rt::Ref<wxOutputStream>& stream,
                                                               int32_t mode);
-    // Modes: 0 native, 1 Unix, 2 Mac, 3 DOS. Native is taken as DOS, so a file
-    // written here reads the same wherever it was written.
+    // Modes: 0 native, 1 Unix, 2 Mac, 3 DOS. Native is kept as DOS (GetMode
+    // answers 3), as it always was for this program's text.
     rt::Ref<wxTextOutputStream> Create(const rt::Ref<wxOutputStream>& stream, int32_t mode);
     int32_t GetMode();
     int32_t SetMode(int32_t mode);
