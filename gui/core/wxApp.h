@@ -12,7 +12,7 @@ public:
     wxApp();  // the first instance becomes the global application object
     void Delete() override;
 
-    // Non-zero to go on, 0 to end the program's toolkit part.
+    // Non-zero to go on; 0 ends the run before the main loop, without OnExit.
     int32_t OnInit() override = 0;
 
     static int32_t _OnInit();
