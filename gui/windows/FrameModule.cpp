@@ -1,0 +1,21 @@
+// The frame module's initialisation.
+
+#include "gui/windows/FrameModule.h"
+
+#include "gui/resources/TFrameResourceFactory.h"
+#include "gui/windows/WindowModule.h"
+
+#include <mutex>
+
+namespace gui {
+
+void frameModuleInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        windowModuleInit();
+        rt::make<TFrameResourceFactory>();
+    });
+}
+
+}  // namespace gui

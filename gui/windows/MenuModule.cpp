@@ -1,0 +1,23 @@
+// The menu module's initialisation.
+
+#include "gui/windows/MenuModule.h"
+
+#include "gui/core/CoreModule.h"
+#include "gui/resources/TMenuResourceFactory.h"
+#include "gui/windows/wxMenu.h"
+
+#include <mutex>
+
+namespace gui {
+
+void menuModuleInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        coreModuleInit();
+        rt::make<TMenuEventFactory>();
+        rt::make<TMenuResourceFactory>();
+    });
+}
+
+}  // namespace gui
