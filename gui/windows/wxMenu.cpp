@@ -7,10 +7,12 @@
 #include "gui/core/Registry.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/core/WxString.h"
+#include "gui/core/wxAccelerator.h"
 #include "gui/windows/MenuModule.h"
 #include "gui/windows/NativeStyle.h"
 #include "gui/windows/ZelMenu.h"
 
+#include <wx/accel.h>
 #include <wx/menu.h>
 
 #include <utility>
@@ -439,6 +441,12 @@ int32_t wxMenuItem::Enable(int32_t enable)
     if (::wxMenuItem* item = nativeItem())
         item->Enable(lowByte(enable));
     return 0;
+}
+
+rt::Ref<wxAcceleratorEntry> wxMenuItem::GetAccel()
+{
+    ::wxMenuItem* item = nativeItem();
+    return item ? wxAcceleratorEntry::_create(item->GetAccel()) : rt::Ref<wxAcceleratorEntry>();
 }
 
 rt::String wxMenuItem::GetHelp()

@@ -16,6 +16,7 @@ class wxMenuItem;
 
 namespace gui {
 
+class wxAcceleratorEntry;
 class wxMenu;
 class wxMenuItem;
 
@@ -122,6 +123,9 @@ public:
     static rt::Ref<wxMenuItem> _create(void* ptr);  // owner 0
     virtual int32_t Check(int32_t check);
     virtual int32_t Enable(int32_t enable);
+    // A new entry wrapper owning the toolkit's entry for the item's
+    // accelerator; its entry is null when the item has none.
+    virtual rt::Ref<wxAcceleratorEntry> GetAccel();
     virtual rt::String GetHelp();
     virtual int32_t GetId();
     virtual int32_t GetKind();

@@ -14,7 +14,11 @@ class wxTopLevelWindow;
 
 namespace gui {
 
+class wxAcceleratorTable;
+class wxColour;
+class wxFont;
 class wxMenu;
+class wxRect;
 class wxWindow;
 
 using wxWindowArray = std::vector<rt::Ref<wxWindow>>;
@@ -198,6 +202,30 @@ public:
     virtual int32_t Validate();
     virtual int32_t WarpPointer(int32_t x, int32_t y);
     virtual int32_t WindowToClientSize(int32_t width, int32_t height);  // does nothing
+
+    // Values: each getter answers a new wrapper over its own copy.
+    virtual rt::Ref<wxAcceleratorTable> GetAcceleratorTable();
+    virtual rt::Ref<wxColour> GetBackgroundColour();
+    virtual rt::Ref<wxColour> GetForegroundColour();
+    virtual rt::Ref<wxFont> GetFont();
+    virtual rt::Ref<wxRect> GetRectRect();
+    virtual rt::Ref<wxRect> GetScreenRectRect();
+    // The window's font for a Null font; the last argument is not used.
+    virtual int32_t GetTextExtent(const rt::String& text, int32_t& width, int32_t& height,
+                                  int32_t& descent, int32_t& externalLeading,
+                                  const rt::Ref<wxFont>& font, int32_t last);
+    virtual int32_t IsExposedRect(const rt::Ref<wxRect>& rect);
+    virtual int32_t RefreshRectRect(const rt::Ref<wxRect>& rect, int32_t eraseBackground);
+    virtual int32_t ScrollWindowRect(int32_t dx, int32_t dy, const rt::Ref<wxRect>& rect);
+    virtual int32_t SetAcceleratorTable(const rt::Ref<wxAcceleratorTable>& table);
+    virtual int32_t SetBackgroundColour(const rt::Ref<wxColour>& colour);
+    virtual int32_t SetForegroundColour(const rt::Ref<wxColour>& colour);
+    virtual int32_t SetFont(const rt::Ref<wxFont>& font);
+    // As the plain setters, and the value is no longer inherited from the parent.
+    virtual int32_t SetOwnBackgroundColour(const rt::Ref<wxColour>& colour);
+    virtual int32_t SetOwnForegroundColour(const rt::Ref<wxColour>& colour);
+    virtual int32_t SetOwnFont(const rt::Ref<wxFont>& font);
+    virtual int32_t SetDimensionsRect(const rt::Ref<wxRect>& rect);  // flags 3, as SetPosition
 
     // The native window as the toolkit's window class; null before creation,
     // after its death and for the null object, and then no toolkit code runs.
