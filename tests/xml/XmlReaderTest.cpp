@@ -139,7 +139,6 @@ TEST(Catalog, AddResolveRemove)
     const std::string path = (std::filesystem::temp_directory_path() / "kestrune-catalog.xml").string();
     std::ofstream(path) << "<catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\"/>";
     rt::Ref<TxmlCatalog> catalog = TxmlCatalog::loadCatalog(rt::fromUtf8(path));
-    std::filesystem::remove(path);
     ASSERT_TRUE(catalog);
     ASSERT_EQ(catalog->add(u"system", u"http://dir.invalid/list.dtd", u"file:///usr/share/list.dtd"), 0);
     EXPECT_EQ(catalog->isEmpty(), 0);
@@ -149,6 +148,7 @@ TEST(Catalog, AddResolveRemove)
     catalog->remove(u"http://dir.invalid/list.dtd");
     EXPECT_EQ(catalog->resolveSystem(u"http://dir.invalid/list.dtd"), u"");
     catalog->free();
+    std::filesystem::remove(path);  // read lazily, so kept until the catalog is done
     EXPECT_TRUE(TxmlCatalog::loadCatalog(u"http://dir.invalid/catalog.xml").isNull());
 
     rt::Ref<TxmlCatalog> sgml = TxmlCatalog::newCatalog(1);
