@@ -18,7 +18,10 @@ CURLM* handleOf(void* handle) { return static_cast<CURLM*>(handle); }
 // Waits on the sockets libcurl reports for the multi handle.
 int curlMultiSelect(CURLM* multi, double timeout)
 {
-    auto micro = static_cast<uint32_t>(static_cast<int64_t>(timeout * 1000000.0));
+    // Truncated, then taken modulo 2^32; a value no integer holds waits 0.
+    double scaled = timeout * 1000000.0;
+    bool representable = scaled > -9.2e18 && scaled < 9.2e18;  // false for NaN too
+    auto micro = static_cast<uint32_t>(representable ? static_cast<int64_t>(scaled) : 0);
     fd_set readSet;
     fd_set writeSet;
     fd_set errorSet;
