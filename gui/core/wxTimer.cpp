@@ -8,6 +8,7 @@
 #include "runtime/RuntimeError.h"
 
 #include <wx/timer.h>
+#include <wx/window.h>
 #include <wx/weakref.h>
 
 #include <exception>
@@ -19,16 +20,25 @@ namespace {
 
 constexpr int32_t kTimerNumber = 80;
 
+// The toolkit would number a timer from its plain id counter, which counts up
+// into the range of ids the program gives its own controls; automatic ids
+// come from the control-id counter instead, negative and never repeated.
+int automaticId(int id)
+{
+    return id == ::wxID_ANY ? ::wxWindow::NewControlId() : id;
+}
+
 // Keeps the way back to the wrapper for the ticks of a self-owned timer.
 class ZelTimer : public ::wxTimer {
 public:
     explicit ZelTimer(gui::wxTimer* wrapper) : wrapper(wrapper)
     {
+        SetOwner(this, automaticId(::wxID_ANY));
         bindWrapper(this, rt::Ref<rt::Object>(wrapper));
     }
 
     ZelTimer(gui::wxTimer* wrapper, ::wxEvtHandler* owner, int id)
-        : ::wxTimer(owner, id), wrapper(wrapper), owner(owner)
+        : ::wxTimer(owner, automaticId(id)), wrapper(wrapper), owner(owner)
     {
         bindWrapper(this, rt::Ref<rt::Object>(wrapper));
     }
@@ -37,7 +47,7 @@ public:
 
     void changeOwner(::wxEvtHandler* newOwner, int id)
     {
-        SetOwner(newOwner, id);
+        SetOwner(newOwner, automaticId(id));
         owner = newOwner;
     }
 
@@ -45,7 +55,7 @@ public:
     {
         try {
             if (GetOwner() == this) {
-                gui::wxTimer::_notify(findWrapper(this));
+                gui::wxTimer::_notify(rt::Ref<rt::Object>(wrapper));
                 return;
             }
             // Native timers outlive their owners; a tick for a destroyed
@@ -54,7 +64,11 @@ public:
                 Stop();
                 return;
             }
-            ::wxTimer::Notify();  // a timer event, with this timer as its object
+            // The toolkit's own tick would name the owner as the event's
+            // object; handlers here are told which timer ticked.
+            ::wxTimerEvent event(*this);
+            event.SetEventObject(this);
+            owner->SafelyProcessEvent(event);
         } catch (...) {
             rt::exitOnUncaught(std::current_exception());
         }
