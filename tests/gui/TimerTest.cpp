@@ -3,6 +3,8 @@
 #include "gui/core/wxTimer.h"
 
 #include "gui/core/Registry.h"
+#include "gui/windows/FrameModule.h"
+#include "gui/windows/wxFrame.h"
 #include "tests/support/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +180,22 @@ TEST_F(Timers, DestroyedOwnerStopsTheTimerInsteadOfReachingIt)
     doomed->Free();
     delete doomed->nativeAs<::wxObject>();
     EXPECT_TRUE(testsupport::pumpUntil([&] { return timer->IsRunning() == 0; }));
+}
+
+TEST_F(Timers, FrameOwnerGetsTicksAndItsDestructionStopsTheTimer)
+{
+    gui::frameModuleInit();
+    auto frame = gui::wxFrame::CreateFrame({}, -1, u"ticks", 0, 0, 294, 119, 0x0002 | 0x8000);
+    auto timer = track(wxTimer::CreateTimer(frame, -1));
+    Seen seen;
+    frame->ConnectAny(kTimerNumber, recorder(seen), {}, {});
+    timer->Start(10, 0);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return seen.count >= 3; }));
+    EXPECT_EQ(seen.object.get(), timer.get());
+
+    frame->Destroy();
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return timer->IsRunning() == 0; }));
+    EXPECT_EQ(frame->wxObjectPtr, nullptr);
 }
 
 TEST(TimerEventFactory, AnswersOnlyForTimerNumber)
