@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -161,6 +162,43 @@ TEST(EasyCallbacks, ExceptionAbortsTransferAndIsRethrownAfterPerform)
     write->setWriteString();
     EXPECT_EQ(write->perform(), 0);
     EXPECT_EQ(write->toString().size(), 2000u);
+}
+
+TEST(EasyCallbacks, HeaderAndDebugFunctionsSeeTheExchange)
+{
+    testsupport::FixtureServer server;
+    server.addDocument("/doc", "body", "text/plain", 200, {{"icy-name", "Fixture"}});
+    rt::Ref<rt::Object> marker = rt::make<rt::Object>();
+    std::vector<std::string> headers;
+    bool sawRequest = false;
+
+    rt::Ref<TCurlEasy> easy = stringTransfer(server.url("/doc"));
+    easy->setHeaderCallback(
+        [&](uint8_t* buffer, int32_t length, rt::Ref<rt::Object> data) {
+            EXPECT_EQ(data.get(), marker.get());
+            headers.emplace_back(reinterpret_cast<char*>(buffer), static_cast<size_t>(length));
+            return length;
+        },
+        marker);
+    easy->setDebugCallback(
+        [&](rt::Ref<rt::Object>, int32_t type, rt::String text) {
+            if (type == 2 && rt::startsWith(text, u"GET /doc"))  // the request's header text
+                sawRequest = true;
+            return 0;
+        },
+        nullptr);
+    easy->setOptInt(kVerbose, 1);  // libcurl calls the debug function only then
+    ASSERT_EQ(easy->perform(), 0);
+    ASSERT_FALSE(headers.empty());
+    EXPECT_EQ(headers[0].rfind("HTTP/1.", 0), 0u);
+    EXPECT_NE(std::find(headers.begin(), headers.end(), "icy-name: Fixture\r\n"), headers.end());
+    EXPECT_TRUE(sawRequest);
+    EXPECT_EQ(easy->toString(), u"body");
+
+    // A header function that takes less than it was given stops the transfer.
+    rt::Ref<TCurlEasy> refused = stringTransfer(server.url("/doc"));
+    refused->setHeaderCallback([](uint8_t*, int32_t, rt::Ref<rt::Object>) { return 0; }, nullptr);
+    EXPECT_EQ(refused->perform(), 23);
 }
 
 TEST(EasyOptions, StringCopiesAreKeptPerOptionAndFreed)

@@ -15,6 +15,7 @@ constexpr int32_t kPost = 47;
 constexpr int32_t kPostFieldSizeLarge = 30120;
 constexpr int32_t kCookieFile = 10031;
 constexpr int32_t kUserAgent = 10018;
+constexpr int32_t kVerbose = 41;
 
 // "http://127.0.0.1:PORT/" of a port that was just free and is closed again.
 std::string closedPortUrl();
