@@ -34,6 +34,19 @@ rt::Ref<TxmlDoc> parseBytes(const std::string& bytes)
     return TxmlDoc::parseDoc(rt::fromBytes(bytes));
 }
 
+// Nine levels of ten references each: a billion "lol"s if anything expanded it.
+std::string entityBomb()
+{
+    std::string doc = "<!DOCTYPE lolz [<!ENTITY lol0 \"lol\">";
+    for (int level = 1; level <= 9; ++level) {
+        doc += "<!ENTITY lol" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            doc += "&lol" + std::to_string(level - 1) + ";";
+        doc += "\">";
+    }
+    return doc + "]><lolz>&lol9;</lolz>";
+}
+
 struct BadCase {
     const char* name;
     std::string text;
@@ -58,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseDocRejects, testing::Values(
     BadCase{"TwoRoots", "<a/><b/>"},
     BadCase{"UndefinedEntity", "<a>&nope;</a>"},
     BadCase{"NulInside", std::string("<a>x\0y</a>", 10)},
-    BadCase{"TruncatedStationList", testsupport::stationListDocument().substr(0, 200)}),
+    BadCase{"TruncatedStationList", testsupport::stationListDocument().substr(0, 200)},
+    BadCase{"EntityExpansionBomb", entityBomb()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseDoc, DropsBomBytesAndKeepsBomCharacter)
