@@ -7,6 +7,8 @@
 
 namespace gui {
 
+class wxWindow;
+
 class wxApp : public wxEvtHandler {
 public:
     wxApp();  // the first instance becomes the global application object
@@ -21,6 +23,8 @@ public:
     // Enters the toolkit and returns when it has shut down: the main loop's
     // exit code, or -1 when initialisation or OnInit failed.
     virtual int32_t Run();
+    virtual int32_t SetTopWindow(const rt::Ref<wxWindow>& window);
+    virtual rt::Ref<wxWindow> GetTopWindow();
     virtual int32_t SetAppName(const rt::String& name);
     virtual int32_t SetVendorName(const rt::String& name);
     virtual int32_t SetExitOnFrameDelete(int32_t flag);
