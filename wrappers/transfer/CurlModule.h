@@ -1,6 +1,8 @@
 #pragma once
 // The HTTP wrapper's module: its one-time initialisation and free functions.
 
+#include "wrappers/transfer/TCurlHasLists.h"  // curlSListToArray
+
 #include "runtime/String.h"
 
 #include <cstdint>
