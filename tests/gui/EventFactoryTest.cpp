@@ -8,6 +8,9 @@
 #include "gui/core/TCoreEventFactory.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/core/wxMouseEvent.h"
+#include "gui/core/wxTimer.h"
+#include "gui/windows/MenuModule.h"
+#include "gui/windows/WindowModule.h"
 
 #include <gtest/gtest.h>
 #include <wx/event.h>
@@ -167,7 +170,11 @@ class EventTable : public testing::Test {
 protected:
     void SetUp() override
     {
+        // Every module that links a factory in joins here.
         gui::coreModuleInit();
+        gui::windowModuleInit();
+        gui::menuModuleInit();
+        gui::timerModuleInit();
         core = inChain<gui::TCoreEventFactory>();
         mouse = inChain<gui::TMouseEventFactory>();
         ASSERT_TRUE(core && mouse);
@@ -207,6 +214,40 @@ TEST_F(EventTable, EveryNumberMapsThroughItsOwnerOnly)
             if (coreOwns || mouseOwns) {
                 EXPECT_EQ(gui::TEventFactory::nativeEventType(number),
                           expected != 0 ? expected : number);
+            }
+        }
+    }
+}
+
+// Whatever factories the modules have linked in so far: each number is
+// answered by its own factory only, with the toolkit's type, and only that
+// factory builds its event.
+TEST_F(EventTable, FactoriesInTheChainAnswerOnlyTheirOwnNumbers)
+{
+    ::wxCommandEvent anyNative;
+    for (const Row& row : rows()) {
+        for (int32_t number = row.first; number <= row.last; ++number) {
+            SCOPED_TRACE("event number " + std::to_string(number));
+            const int32_t expected = row.toolkitType(number - row.first);
+            auto record = rt::make<gui::TEventHandler>();
+            record->eventType = number;
+            int answering = 0;
+            for (auto f = gui::TEventFactory::head(); f; f = f->_succ) {
+                int32_t type = f->GetEventType(number);
+                rt::Ref<gui::wxEvent> built = f->CreateEvent(&anyNative, record);
+                if (type == 0) {
+                    // Only the power numbers are built without a toolkit type.
+                    EXPECT_TRUE(!built || expected == 0) << typeid(*f).name();
+                    continue;
+                }
+                ++answering;
+                EXPECT_EQ(type, expected) << typeid(*f).name();
+                ASSERT_TRUE(built) << typeid(*f).name();
+                EXPECT_EQ(built->GetEventType(), number);
+            }
+            EXPECT_LE(answering, number == 9 ? 2 : 1);
+            if (answering > 0) {
+                EXPECT_EQ(gui::TEventFactory::nativeEventType(number), expected);
             }
         }
     }
