@@ -5,42 +5,61 @@
 
 #ifdef KESTRUNE_DRIVER_PLAY
 
-#include "platform/audio/AudioApi.h"
+#include "wrappers/audio/BassModule.h"
+#include "wrappers/audio/TBass.h"
+#include "wrappers/audio/TBassStream.h"
+#include "wrappers/audio/TBassSyncData.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
 namespace {
 
-constexpr BassDword kStreamFlags = BASS_FLAG_KEEP_STATUS | BASS_FLAG_AUTOFREE | BASS_FLAG_FLOAT;
+// What the player opens its stations with: keep the headers, free the stream
+// when it ends, float samples.
+constexpr int32_t kStreamFlags = 0x800000 | 0x40000 | 0x100;
+constexpr int32_t kConfigNetPlaylist = 21, kConfigNetPrebuffer = 15;
+constexpr int32_t kTagOgg = 2, kTagHttp = 3, kTagIcy = 4, kTagMeta = 5;
+constexpr int32_t kSyncMeta = 4, kSyncOggChange = 12;
+constexpr int32_t kFilePosEnd = 2, kFilePosBuffer = 5;
 constexpr auto kTick = std::chrono::milliseconds(50);
 
-// Raised on the engine's threads, read on the driver's.
-std::atomic<bool> metaChanged{false};
-std::atomic<bool> oggChanged{false};
-
-void onSync(BassHSync, BassDword, BassDword, void* user)
+void printLines(const char* prefix, const std::vector<rt::String>& lines)
 {
-    static_cast<std::atomic<bool>*>(user)->store(true);
+    for (const rt::String& line : lines)
+        std::printf("%s: %s\n", prefix, rt::toBytes(line).c_str());
 }
 
-void printLines(const char* prefix, const char* tags)
-{
-    for (; tags && *tags; tags += std::strlen(tags) + 1)
-        std::printf("%s: %s\n", prefix, tags);
-}
-
-void printOgg(const char* tags)
+void printOgg(const std::vector<rt::String>& comments)
 {
     std::string joined;
-    for (; tags && *tags; tags += std::strlen(tags) + 1)
-        joined += (joined.empty() ? "" : "; ") + std::string(tags);
+    for (const rt::String& comment : comments)
+        joined += (joined.empty() ? "" : "; ") + rt::toBytes(comment);
     std::printf("ogg: %s\n", joined.c_str());
+}
+
+// One record serves both syncs, as in the player: a raise with a metadata tag
+// is a new title, one without is a new Ogg logical stream.
+void reportSync(TBassStream& stream)
+{
+    const std::vector<rt::String> meta = stream.GetTags(kTagMeta);
+    if (!meta.empty())
+        printLines("meta", meta);
+    else
+        printOgg(stream.GetTags(kTagOgg));
+}
+
+void reportLevelAndBuffer(TBassStream& stream)
+{
+    int32_t left = 0, right = 0;
+    if (stream.GetLevel(&left, &right) == -1)
+        left = right = 0;
+    std::printf("level: %d %d\n", left, right);
+    std::printf("buffer: %llu/%llu\n", static_cast<unsigned long long>(stream.GetFilePosition(kFilePosBuffer)),
+                static_cast<unsigned long long>(stream.GetFilePosition(kFilePosEnd)));
 }
 
 int play(const std::vector<std::string>& args)
@@ -52,55 +71,48 @@ int play(const std::vector<std::string>& args)
     }
     if (args.size() == 3)
         seconds = std::atof(args[2].c_str());
-    if (!BASS_Init(-1, 44100, 0, nullptr, nullptr)) {
-        std::printf("init: failed (%d)\n", BASS_ErrorGetCode());
+    bassModuleInit();
+    if (!TBass::Init(-1, 44100, 0, nullptr, nullptr)) {
+        std::printf("init: failed (%d)\n", TBass::ErrorGetCode());
         return 1;
     }
-    BASS_SetConfig(BASS_OPTION_NET_PLAYLIST, 1);
-    BASS_SetConfig(BASS_OPTION_NET_PREBUFFER, 0);
-    BASS_PluginLoad("bass_aac.dll", 0);
+    TBass::SetConfig(kConfigNetPlaylist, 1);
+    TBass::SetConfig(kConfigNetPrebuffer, 0);
+    TBass::PluginLoad(u"bass_aac.dll", 0);
     std::printf("url: %s\n", args[0].c_str());
-    BassHStream stream = BASS_StreamCreateURL(args[0].c_str(), 0, kStreamFlags, nullptr, nullptr);
+    // One character per byte, so the engine gets the argument's bytes back.
+    rt::Ref<TBassStream> stream = TBassStream::StreamCreateURL(rt::fromBytes(args[0]), 0, kStreamFlags, nullptr, {});
     if (!stream) {
-        std::printf("open: failed (%d)\n", BASS_ErrorGetCode());
-        BASS_Free();
+        std::printf("open: failed (%d)\n", TBass::ErrorGetCode());
+        TBass::Free();
         return 1;
     }
-    printLines("tag4", BASS_ChannelGetTags(stream, BASS_TAGTYPE_ICY));
-    printLines("tag3", BASS_ChannelGetTags(stream, BASS_TAGTYPE_HTTP));
-    BASS_ChannelSetSync(stream, BASS_SYNCTYPE_META, 0, onSync, &metaChanged);
-    BASS_ChannelSetSync(stream, BASS_SYNCTYPE_OGG_CHANGE, 0, onSync, &oggChanged);
-    BASS_ChannelPlay(stream, 0);
+    printLines("tag4", stream->GetTags(kTagIcy));
+    printLines("tag3", stream->GetTags(kTagHttp));
+    rt::Ref<TBassSyncData> syncData = rt::make<TBassSyncData>();
+    stream->SetSync(kSyncMeta, 0, syncData);
+    stream->SetSync(kSyncOggChange, 0, syncData);
+    stream->Play(0);
 
-    auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     auto nextReport = start;
-    long lastState = -1;
+    int32_t lastState = -1;
     while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
-        if (metaChanged.exchange(false)) {
-            const char* meta = BASS_ChannelGetTags(stream, BASS_TAGTYPE_META);
-            std::printf("meta: %s\n", meta ? meta : "");
-        }
-        if (oggChanged.exchange(false))
-            printOgg(BASS_ChannelGetTags(stream, BASS_TAGTYPE_OGG));
-        long state = static_cast<long>(BASS_ChannelIsActive(stream));
+        if (syncData->isSet())
+            reportSync(*stream);
+        const int32_t state = stream->IsActive();
         if (state != lastState) {
-            std::printf("state: %ld\n", state);
+            std::printf("state: %d\n", state);
             lastState = state;
         }
         if (std::chrono::steady_clock::now() >= nextReport) {
-            BassDword level = BASS_ChannelGetLevel(stream);
-            if (level == static_cast<BassDword>(-1))
-                level = 0;
-            std::printf("level: %u %u\n", level & 0xFFFF, level >> 16);
-            std::printf("buffer: %llu/%llu\n",
-                static_cast<unsigned long long>(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_BUFFER)),
-                static_cast<unsigned long long>(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_END)));
+            reportLevelAndBuffer(*stream);
             nextReport += std::chrono::seconds(1);
         }
         std::fflush(stdout);
         std::this_thread::sleep_for(kTick);
     }
-    BASS_Free();
+    TBass::Free();
     return 0;
 }
 
