@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,7 +32,9 @@ public:
 
 void destroyLeftoverWindows()
 {
-    for (::wxWindow* window : ::wxTopLevelWindows)
+    // A copy: destroying may take a window off the toolkit's list at once.
+    std::vector<::wxWindow*> windows(::wxTopLevelWindows.begin(), ::wxTopLevelWindows.end());
+    for (::wxWindow* window : windows)
         window->Destroy();
     if (wxTheApp) {
         wxTheApp->ProcessPendingEvents();
