@@ -1,0 +1,313 @@
+// Bitmaps and masks over heap toolkit objects.
+
+#include "gui/drawing/wxBitmap.h"
+
+#include "gui/core/wxRect.h"
+#include "gui/drawing/NativeDrawing.h"
+#include "gui/drawing/NativeImageSource.h"
+#include "gui/drawing/PixmapBitmap.h"
+#include "gui/drawing/wxImage.h"
+#include "gui/drawing/wxPalette.h"
+#include "runtime/Pixmap.h"
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/palette.h>
+
+namespace gui {
+
+namespace drawing {
+
+::wxBitmap bitmapFromPixels(const uint8_t* pixels, int32_t width, int32_t height, int32_t pitch,
+                            int32_t format)
+{
+    // Four bytes are read for every pixel, so a narrower format would be
+    // read past the end of its rows.
+    constexpr int32_t kBytesPerPixel = 4;
+    if (format != rt::kPixmapBgra && format != rt::kPixmapRgba)
+        return ::wxBitmap();
+    if (!pixels || width <= 0 || height <= 0 || pitch / kBytesPerPixel < width)
+        return ::wxBitmap();
+    ::wxImage image(width, height, true);
+    image.SetAlpha();
+    unsigned char* rgb = image.GetData();
+    unsigned char* alpha = image.GetAlpha();
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        for (int32_t x = 0; x < width; ++x, source += kBytesPerPixel) {
+            *rgb++ = source[0];
+            *rgb++ = source[1];
+            *rgb++ = source[2];
+            *alpha++ = source[3];
+        }
+    }
+    return ::wxBitmap(image, -1);
+}
+
+}  // namespace drawing
+
+using namespace drawing;
+
+::wxBitmap* wxBitmap::native() const
+{
+    return nativeAs<::wxBitmap>();
+}
+
+void wxBitmap::Delete()
+{
+    delete native();
+    wxObjectPtr = nullptr;
+    wxGDIObject::Delete();
+}
+
+rt::Ref<wxBitmap> wxBitmap::_create(void* ptr)
+{
+    if (!ptr)
+        return {};
+    auto bitmap = rt::make<wxBitmap>();
+    bitmap->wxObjectPtr = ptr;
+    return bitmap;
+}
+
+rt::Ref<wxBitmap> wxBitmap::CreateBitmap()
+{
+    return rt::make<wxBitmap>()->Create();
+}
+
+const rt::Ref<wxBitmap>& wxBitmap::nullBitmap()
+{
+    // Kept past the toolkit's clean-up at exit, so never destroyed.
+    static auto* shared = new rt::Ref<wxBitmap>(rt::make<wxBitmap>()->CreateNull());
+    return *shared;
+}
+
+rt::Ref<wxBitmap> wxBitmap::CreateFromImage(const rt::Ref<wxImage>& image, int32_t depth)
+{
+    ::wxImage* native = image ? image->native() : nullptr;
+    return _create(heapCopy(native && native->IsOk() ? ::wxBitmap(*native, depth) : ::wxBitmap()));
+}
+
+rt::Ref<wxBitmap> wxBitmap::CreateFromFile(const ImageSource& source, int32_t type, int32_t, int32_t)
+{
+    rt::Ref<wxBitmap> bitmap = CreateBitmap();
+    if (bitmap->LoadFile(source, type, -1, -1) != 0)
+        return bitmap;
+    return nullBitmap();
+}
+
+rt::Ref<wxBitmap> wxBitmap::CreateBitmapFromPixmap(const rt::Ref<rt::Pixmap>& pixmap)
+{
+    return rt::make<wxBitmap>()->CreateFromPixmap(pixmap);
+}
+
+rt::Ref<wxBitmap> wxBitmap::Create()
+{
+    replaceNative(*this, ::wxBitmap());
+    return rt::Ref<wxBitmap>(this);
+}
+
+rt::Ref<wxBitmap> wxBitmap::CreateNull()
+{
+    replaceNative(*this, ::wxNullBitmap);
+    return rt::Ref<wxBitmap>(this);
+}
+
+rt::Ref<wxBitmap> wxBitmap::CreateEmpty(int32_t width, int32_t height, int32_t depth)
+{
+    ::wxBitmap bitmap;
+    if (width > 0 && height > 0)
+        bitmap.Create(width, height, depth);
+    replaceNative(*this, bitmap);
+    return rt::Ref<wxBitmap>(this);
+}
+
+rt::Ref<wxBitmap> wxBitmap::CreateFromPixmap(const rt::Ref<rt::Pixmap>& pixmap)
+{
+    ::wxBitmap bitmap;
+    if (pixmap)
+        bitmap = bitmapFromPixels(pixmap->pixels(), pixmap->width(), pixmap->height(),
+                                  pixmap->pitch(), pixmap->format());
+    replaceNative(*this, bitmap);
+    return rt::Ref<wxBitmap>(this);
+}
+
+rt::Ref<wxImage> wxBitmap::ConvertToImage()
+{
+    ::wxBitmap* bitmap = native();
+    return wxImage::_create(heapCopy(bitmap && bitmap->IsOk() ? bitmap->ConvertToImage()
+                                                              : ::wxImage()));
+}
+
+int32_t wxBitmap::LoadFile(const ImageSource& source, int32_t type, int32_t, int32_t)
+{
+    if (!native())
+        Create();
+    ResolvedSource resolved = resolveImageSource(source, type, -1);
+    if (resolved.kind == Resolved::NativePath) {
+        ::wxLogNull quiet;
+        return flag(native()->LoadFile(resolved.path, static_cast<::wxBitmapType>(type)));
+    }
+    if (resolved.kind == Resolved::Image)
+        replaceNative(*this, resolved.image.IsOk() ? ::wxBitmap(resolved.image, -1) : ::wxBitmap());
+    return IsOk();
+}
+
+int32_t wxBitmap::GetDepth()
+{
+    ::wxBitmap* bitmap = native();
+    return bitmap && bitmap->IsOk() ? bitmap->GetDepth() : 0;
+}
+
+int32_t wxBitmap::GetHeight()
+{
+    ::wxBitmap* bitmap = native();
+    return bitmap && bitmap->IsOk() ? bitmap->GetHeight() : 0;
+}
+
+rt::Ref<wxPalette> wxBitmap::GetPalette()
+{
+    ::wxBitmap* bitmap = native();
+    if (!bitmap || !bitmap->IsOk())
+        return {};
+    const ::wxPalette* palette = bitmap->GetPalette();
+    return wxPalette::_create(heapCopy(palette ? *palette : ::wxPalette()));
+}
+
+rt::Ref<wxMask> wxBitmap::GetMask()
+{
+    ::wxBitmap* bitmap = native();
+    ::wxMask* mask = bitmap && bitmap->IsOk() ? bitmap->GetMask() : nullptr;
+    if (!mask)
+        return {};
+    rt::Ref<wxMask> wrapper = wxMask::_create(static_cast<::wxObject*>(mask));
+    wrapper->owner = 0;
+    return wrapper;
+}
+
+int32_t wxBitmap::GetWidth()
+{
+    ::wxBitmap* bitmap = native();
+    return bitmap && bitmap->IsOk() ? bitmap->GetWidth() : 0;
+}
+
+rt::Ref<wxBitmap> wxBitmap::GetSubBitmap(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    ::wxBitmap* bitmap = native();
+    const ::wxRect part(x, y, width, height);
+    const bool within = bitmap && bitmap->IsOk() && width > 0 && height > 0 &&
+                        ::wxRect(0, 0, bitmap->GetWidth(), bitmap->GetHeight()).Contains(part);
+    return _create(heapCopy(within ? bitmap->GetSubBitmap(part) : ::wxBitmap()));
+}
+
+rt::Ref<wxBitmap> wxBitmap::GetSubBitmapRect(const rt::Ref<wxRect>& rect)
+{
+    const ::wxRect* part = rect ? rect->native() : nullptr;
+    return part ? GetSubBitmap(part->x, part->y, part->width, part->height)
+                : _create(heapCopy(::wxBitmap()));
+}
+
+int32_t wxBitmap::IsOk()
+{
+    ::wxBitmap* bitmap = native();
+    return flag(bitmap && bitmap->IsOk());
+}
+
+// The sizes are set through the base, whose declarations are not deprecated.
+int32_t wxBitmap::SetDepth(int32_t depth)
+{
+    if (::wxBitmap* bitmap = native(); bitmap && bitmap->IsOk())
+        static_cast<::wxBitmapBase*>(bitmap)->SetDepth(depth);
+    return 0;
+}
+
+int32_t wxBitmap::SetHeight(int32_t height)
+{
+    if (::wxBitmap* bitmap = native(); bitmap && bitmap->IsOk())
+        static_cast<::wxBitmapBase*>(bitmap)->SetHeight(height);
+    return 0;
+}
+
+int32_t wxBitmap::SetWidth(int32_t width)
+{
+    if (::wxBitmap* bitmap = native(); bitmap && bitmap->IsOk())
+        static_cast<::wxBitmapBase*>(bitmap)->SetWidth(width);
+    return 0;
+}
+
+int32_t wxBitmap::SetMask(const rt::Ref<wxMask>& mask)
+{
+    ::wxBitmap* bitmap = native();
+    ::wxMask* native = mask ? mask->nativeAs<::wxMask>() : nullptr;
+    if (!bitmap || !bitmap->IsOk() || !native)
+        return 0;
+    bitmap->SetMask(native);
+    mask->wxObjectPtr = nullptr;
+    return 0;
+}
+
+int32_t wxBitmap::SetPalette(const rt::Ref<wxPalette>& palette)
+{
+    ::wxBitmap* bitmap = native();
+    const ::wxPalette* native = palette ? palette->native() : nullptr;
+    if (bitmap && bitmap->IsOk() && native)
+        bitmap->SetPalette(*native);
+    return 0;
+}
+
+int32_t wxBitmap::Colourize(const rt::Ref<wxColour>& colour)
+{
+    ::wxBitmap* bitmap = native();
+    if (!bitmap || !bitmap->IsOk())
+        return 0;
+    const ::wxColour tint = colourOf(colour);
+    ::wxImage image = bitmap->ConvertToImage();
+    unsigned char* rgb = image.GetData();
+    const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
+    for (size_t i = 0; i < pixels; ++i, rgb += 3) {
+        rgb[0] &= tint.Red();
+        rgb[1] &= tint.Green();
+        rgb[2] &= tint.Blue();
+    }
+    *bitmap = ::wxBitmap(image, -1);
+    return 0;
+}
+
+void wxMask::Delete()
+{
+    if (owner == 1)
+        delete nativeAs<::wxMask>();
+    wxObjectPtr = nullptr;
+    wxObject::Delete();
+}
+
+rt::Ref<wxMask> wxMask::_create(void* ptr)
+{
+    if (!ptr)
+        return {};
+    auto mask = rt::make<wxMask>();
+    mask->wxObjectPtr = ptr;
+    return mask;
+}
+
+rt::Ref<wxMask> wxMask::CreateMask(const rt::Ref<wxBitmap>& bitmap, const rt::Ref<wxColour>& colour)
+{
+    return rt::make<wxMask>()->Create(bitmap, colour);
+}
+
+rt::Ref<wxMask> wxMask::Create(const rt::Ref<wxBitmap>& bitmap, const rt::Ref<wxColour>& colour)
+{
+    if (owner == 1)
+        delete nativeAs<::wxMask>();
+    ::wxBitmap* source = bitmap ? bitmap->native() : nullptr;
+    ::wxMask* mask = nullptr;
+    if (source && source->IsOk())
+        mask = colour ? new ::wxMask(*source, colourOf(colour)) : new ::wxMask(*source);
+    else
+        mask = new ::wxMask;
+    wxObjectPtr = static_cast<::wxObject*>(mask);
+    owner = 1;
+    return rt::Ref<wxMask>(this);
+}
+
+}  // namespace gui
