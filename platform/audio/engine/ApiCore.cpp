@@ -84,6 +84,8 @@ BassBool BASS_Init(int device, BassDword freq, BassDword flags, void*, void*)
         if (device == -1) {
             output = engine::openSdlOutput("", rate, *mixer);
             used = output ? 1 : 0;
+            if (!output)
+                engine::closeSdlAudio();  // its device-watching thread would run for nothing
         } else if (device >= 1) {
             std::vector<std::string> names = engine::outputDeviceNames();
             if (static_cast<size_t>(device) > names.size())

@@ -84,6 +84,15 @@ void Channel::resetPositions()
         record.fired = false;
 }
 
+bool Channel::hasPendingPositions()
+{
+    std::lock_guard<std::mutex> lock(syncMutex);
+    for (const SyncRecord& record : syncs)
+        if (record.type == BASS_SYNCTYPE_POS && !record.fired)
+            return true;
+    return false;
+}
+
 const char* Channel::tag(BassDword type)
 {
     std::lock_guard<std::mutex> lock(tagMutex);

@@ -108,6 +108,7 @@ public:
     void fire(BassDword type, BassDword data);
     void firePositions();  // POS syncs whose position playback reached
     void resetPositions();
+    bool hasPendingPositions();
 
     // Tags. A returned pointer stays valid for the next few changes of the
     // same tag and until the channel is freed, so a reader racing a change

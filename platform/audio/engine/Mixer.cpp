@@ -8,7 +8,10 @@
 
 namespace engine {
 
-Mixer::Mixer(uint32_t rate) : rate(rate), levelFrames(std::max<size_t>(1, rate / 50)), scratch(kMaxBlock * 2) {}
+Mixer::Mixer(uint32_t rate)
+    : rate(rate), levelFrames(std::max<size_t>(1, rate / 50)), resumeFrames(rate / 10), scratch(kMaxBlock * 2)
+{
+}
 
 bool Mixer::add(Channel* channel)
 {
@@ -57,9 +60,19 @@ void Mixer::mixBlock(float* out, size_t frames) noexcept
                 channel->level.store(0, std::memory_order_relaxed);
             continue;
         }
+        // A channel that ran dry waits for a little audio before it plays
+        // again, so a slow source stalls cleanly instead of stuttering.
+        bool finished = channel->finished.load();
+        if (channel->starved.load(std::memory_order_relaxed)) {
+            if (!finished && channel->pcm.available() / 2 < resumeFrames) {
+                channel->level.store(0, std::memory_order_relaxed);
+                continue;
+            }
+            channel->starved.store(false, std::memory_order_relaxed);
+        }
         size_t got = channel->pcm.read(scratch.data(), frames * 2) / 2;
-        bool dry = got < frames && !channel->finished.load();
-        channel->starved.store(dry && got == 0, std::memory_order_relaxed);
+        if (got < frames && !finished)
+            channel->starved.store(true, std::memory_order_relaxed);
         // The level is the peak of the latest ~20 ms, before volume.
         float peakLeft = 0;
         float peakRight = 0;

@@ -32,7 +32,8 @@ private:
     void mixBlock(float* out, size_t frames) noexcept;
 
     uint32_t rate;
-    size_t levelFrames;  // ~20 ms
+    size_t levelFrames;   // ~20 ms
+    size_t resumeFrames;  // ~100 ms buffered before a stalled channel plays on
     std::array<std::atomic<Channel*>, kSlots> slots{};
     std::vector<float> scratch;
     std::mutex slotMutex;  // callers only, to pick a free slot

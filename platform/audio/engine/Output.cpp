@@ -12,8 +12,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kSdlBlockFrames = 1024;
-constexpr auto kClockTick = std::chrono::milliseconds(20);
+constexpr int kSdlBlockFrames = 2048;  // ~46 ms: well inside the playback buffer
+constexpr auto kClockTick = std::chrono::milliseconds(40);  // no one listens: few wake-ups, still real time
 
 bool startSdlAudio()
 {
@@ -50,7 +50,7 @@ private:
 
 class NullOutput : public Output {
 public:
-    NullOutput(uint32_t rate, Mixer& mixer) : rate(rate), mixer(mixer), block(rate / 50 * 2)
+    NullOutput(uint32_t rate, Mixer& mixer) : rate(rate), mixer(mixer), block(rate / 25 * 2)
     {
         thread = std::thread([this] { run(); });
     }
@@ -72,7 +72,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(mixing);
     }
-    uint32_t latencyMs() const override { return 20; }
+    uint32_t latencyMs() const override { return 40; }
 
 private:
     void run()

@@ -498,9 +498,11 @@ void Network::run()
         }
         auto now = Clock::now();
         auto nextTimer = now + std::chrono::seconds(1);
+        (void)unpause;  // a wake-up only makes the loop run: every paused transfer is looked at
         for (auto& connection : std::vector<std::shared_ptr<UrlConnection>>(live)) {
-            if (unpause && connection->easy && connection->paused.load() && connection->ring
-                && connection->ring->space() >= CURL_MAX_WRITE_SIZE)
+            // Resuming only once half the ring is free keeps the pauses few and the reads large.
+            if (connection->easy && connection->paused.load() && connection->ring
+                && connection->ring->space() >= std::max<size_t>(CURL_MAX_WRITE_SIZE, connection->ring->capacity() / 2))
                 curl_easy_pause(connection->easy, CURLPAUSE_CONT);
             if (connection->waitingToReconnect) {
                 if (connection->reconnectAt <= now) {
@@ -524,21 +526,13 @@ void Network::run()
                 if (connection.get() == raw)
                     finishTransfer(connection, result);
         }
-        // A paused transfer is resumed by a reader's wake-up, or here within 50 ms.
-        bool anyPaused = false;
-        for (auto& connection : live)
-            anyPaused = anyPaused || connection->paused.load();
+        // A paused transfer is resumed when its reader wakes this thread, or
+        // at the latest on the next timer.
         auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextTimer - Clock::now());
-        if (anyPaused)
-            wait = std::min(wait, std::chrono::milliseconds(50));
         long curlTimeout = -1;
         curl_multi_timeout(multi, &curlTimeout);
         if (curlTimeout >= 0)
             wait = std::min(wait, std::chrono::milliseconds(curlTimeout));
-        if (anyPaused) {
-            std::lock_guard<std::mutex> lock(mutex);
-            pendingUnpause = true;
-        }
         curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<int64_t>(0, wait.count())), nullptr);
     }
     live.clear();

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr auto kIdleWait = std::chrono::milliseconds(10);
+constexpr auto kLongestWait = std::chrono::milliseconds(200);
 constexpr size_t kChunk = 8192;  // samples produced per step
 
 // Producer samples to stereo at the device rate, with a backlog for what the
@@ -202,9 +203,15 @@ void decodeLoop(Channel& channel)
             progressed = true;
         }
 
+        // With nothing timed pending, sleep until about half the ring has played.
+        auto wait = kIdleWait;
+        if (!progressed && channel.slides.empty() && !channel.hasPendingPositions()) {
+            auto half = std::chrono::milliseconds(channel.pcm.available() / 2 * 1000 / channel.deviceRate / 2);
+            wait = std::clamp<std::chrono::milliseconds>(half, kIdleWait, kLongestWait);
+        }
         lock.lock();
         if (!progressed)
-            channel.wake.wait_for(lock, kIdleWait, [&] {
+            channel.wake.wait_for(lock, wait, [&] {
                 return channel.dead.load() || channel.seekRequested || channel.restartRequested;
             });
     }
