@@ -5,6 +5,7 @@
 #include "gui/core/EventTypeMap.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/core/WxString.h"
+#include "gui/windows/WindowDrawEvents.h"
 #include "gui/windows/wxWindow.h"
 
 #include <wx/event.h>
@@ -30,7 +31,9 @@ Maker makerFor(int32_t number)
 {
     switch (number) {
     case 112: case 113: return &make<wxFocusEvent>;
+    case 230: return &make<wxSetCursorEvent>;
     case 402: case 403: case 404: return &make<wxCloseEvent>;
+    case 418: return &make<wxEraseEvent>;
     case 439: return &make<wxIdleEvent>;
     case 440: return &make<wxUpdateUIEvent>;
     case 444: case 445: case 446: return &make<wxClipboardTextEvent>;
