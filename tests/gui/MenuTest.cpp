@@ -2,6 +2,7 @@
 // unknown ids and positions, and a menu command reaching a window.
 
 #include "gui/core/Registry.h"
+#include "gui/windows/MenuModule.h"
 #include "gui/windows/wxFrame.h"
 #include "gui/windows/wxMenu.h"
 #include "tests/support/gui/GuiTest.h"
@@ -170,7 +171,11 @@ TEST(Menus, ByIdMembersReachItemsOfSubmenusAndLabelsDropMarkers)
 
 TEST(Menus, MenuEventFactoryLeavesOtherNumbersAlone)
 {
-    rt::Ref<gui::TMenuEventFactory> factory = rt::make<gui::TMenuEventFactory>();
+    gui::menuModuleInit();
+    rt::Ref<gui::TMenuEventFactory> factory;
+    for (auto link = gui::TEventFactory::head(); link && !factory; link = link->_succ)
+        factory = rt::cast<gui::TMenuEventFactory>(link);  // the module's own, not a second one
+    ASSERT_TRUE(factory);
     EXPECT_NE(factory->GetEventType(421), 0);
     EXPECT_EQ(factory->GetEventType(424), 0);
     auto record = rt::make<gui::TEventHandler>();

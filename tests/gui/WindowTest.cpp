@@ -7,6 +7,7 @@
 #include "gui/core/wxColour.h"
 #include "gui/core/wxRect.h"
 #include "gui/windows/WindowEvents.h"
+#include "gui/windows/WindowModule.h"
 #include "gui/windows/wxFrame.h"
 #include "gui/windows/wxWindow.h"
 #include "tests/support/gui/GuiTest.h"
@@ -18,6 +19,16 @@
 #include <cstdint>
 
 namespace {
+
+// The module's own factory: a second one in the chain would answer twice.
+template <class F>
+rt::Ref<F> chainFactory()
+{
+    for (auto factory = gui::TEventFactory::head(); factory; factory = factory->_succ)
+        if (rt::Ref<F> found = rt::cast<F>(factory))
+            return found;
+    return {};
+}
 
 void* nativeOf(const rt::Ref<gui::wxWindow>& window)
 {
@@ -216,9 +227,10 @@ TEST_F(Windows, ColourGettersGiveCopiesOfTheirOwn)
 
 TEST(WindowEventFactory, AnswersOnlyForItsOwnNumbers)
 {
-    // It links itself into the chain, where it answers as the module's does.
-    rt::Ref<gui::TWindowEventFactory> made = rt::make<gui::TWindowEventFactory>();
-    gui::TWindowEventFactory& factory = *made;
+    gui::windowModuleInit();
+    rt::Ref<gui::TWindowEventFactory> module = chainFactory<gui::TWindowEventFactory>();
+    ASSERT_TRUE(module);
+    gui::TWindowEventFactory& factory = *module;
     for (int32_t number : {112, 113, 402, 403, 404, 439, 440, 444, 446})
         EXPECT_NE(factory.GetEventType(number), 0) << number;
     for (int32_t number : {0, 9, 80, 441, 447})
