@@ -8,11 +8,15 @@
 #include "gui/core/TEventHandler.h"
 #include "gui/core/WxString.h"
 #include "gui/core/wxAccelerator.h"
+#include "gui/core/wxColour.h"
+#include "gui/core/wxFont.h"
+#include "gui/drawing/wxBitmap.h"
 #include "gui/windows/MenuModule.h"
 #include "gui/windows/NativeStyle.h"
 #include "gui/windows/ZelMenu.h"
 
 #include <wx/accel.h>
+#include <wx/bitmap.h>
 #include <wx/menu.h>
 
 #include <utility>
@@ -447,6 +451,58 @@ rt::Ref<wxAcceleratorEntry> wxMenuItem::GetAccel()
 {
     ::wxMenuItem* item = nativeItem();
     return item ? wxAcceleratorEntry::_create(item->GetAccel()) : rt::Ref<wxAcceleratorEntry>();
+}
+
+rt::Ref<wxBitmap> wxMenuItem::GetBitmap(int32_t)
+{
+    ::wxMenuItem* item = nativeItem();
+    return item ? wxBitmap::_create(static_cast<::wxObject*>(new ::wxBitmap(item->GetBitmap())))
+                : rt::Ref<wxBitmap>();
+}
+
+rt::Ref<wxColour> wxMenuItem::GetBackgroundColour()
+{
+    return {};
+}
+
+rt::Ref<wxFont> wxMenuItem::GetFont()
+{
+    return {};
+}
+
+rt::Ref<wxColour> wxMenuItem::GetTextColour()
+{
+    return {};
+}
+
+int32_t wxMenuItem::SetBackgroundColour(const rt::Ref<wxColour>&)
+{
+    return 0;
+}
+
+int32_t wxMenuItem::SetFont(const rt::Ref<wxFont>&)
+{
+    return 0;
+}
+
+int32_t wxMenuItem::SetTextColour(const rt::Ref<wxColour>&)
+{
+    return 0;
+}
+
+int32_t wxMenuItem::SetBitmap(const rt::Ref<wxBitmap>& bitmap)
+{
+    ::wxMenuItem* item = nativeItem();
+    if (!item)
+        return 0;
+    ::wxBitmap* native = bitmap ? bitmap->native() : nullptr;
+    item->SetBitmap(native ? *native : ::wxNullBitmap);
+    return 0;
+}
+
+int32_t wxMenuItem::SetBitmaps(const rt::Ref<wxBitmap>& checked, const rt::Ref<wxBitmap>&)
+{
+    return SetBitmap(checked);
 }
 
 rt::String wxMenuItem::GetHelp()

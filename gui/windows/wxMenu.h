@@ -17,6 +17,9 @@ class wxMenuItem;
 namespace gui {
 
 class wxAcceleratorEntry;
+class wxBitmap;
+class wxColour;
+class wxFont;
 class wxMenu;
 class wxMenuItem;
 
@@ -126,6 +129,20 @@ public:
     // A new entry wrapper owning the toolkit's entry for the item's
     // accelerator; its entry is null when the item has none.
     virtual rt::Ref<wxAcceleratorEntry> GetAccel();
+    // Items here have one bitmap for both states: a new wrapper over a copy.
+    virtual rt::Ref<wxBitmap> GetBitmap(int32_t checked);
+    // Menu items here are drawn by the system, never with fonts and colours
+    // of their own: these give the null object and the setters do nothing.
+    virtual rt::Ref<wxColour> GetBackgroundColour();
+    virtual rt::Ref<wxFont> GetFont();
+    virtual rt::Ref<wxColour> GetTextColour();
+    virtual int32_t SetBackgroundColour(const rt::Ref<wxColour>& colour);
+    virtual int32_t SetFont(const rt::Ref<wxFont>& font);
+    virtual int32_t SetTextColour(const rt::Ref<wxColour>& colour);
+    // Null or a bitmap never created: the toolkit's null bitmap.
+    virtual int32_t SetBitmap(const rt::Ref<wxBitmap>& bitmap);
+    // The one bitmap the item can show is the checked one.
+    virtual int32_t SetBitmaps(const rt::Ref<wxBitmap>& checked, const rt::Ref<wxBitmap>& unchecked);
     virtual rt::String GetHelp();
     virtual int32_t GetId();
     virtual int32_t GetKind();

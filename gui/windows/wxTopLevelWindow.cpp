@@ -3,8 +3,12 @@
 #include "gui/windows/wxTopLevelWindow.h"
 
 #include "gui/core/WxString.h"
+#include "gui/drawing/wxIcon.h"
+#include "gui/drawing/wxRegion.h"
 #include "gui/windows/NativeStyle.h"
 
+#include <wx/iconbndl.h>
+#include <wx/region.h>
 #include <wx/toplevel.h>
 
 namespace gui {
@@ -54,6 +58,22 @@ rt::Ref<wxWindow> wxTopLevelWindow::GetDefaultItem()
     if (!item)
         item = window->GetDefaultItem();
     return _find(static_cast<::wxObject*>(item));
+}
+
+rt::Ref<wxIcon> wxTopLevelWindow::GetIcon()
+{
+    ::wxTopLevelWindow* window = nativeTopLevel();
+    if (!window)
+        return {};
+    return wxIcon::_create(static_cast<::wxObject*>(new ::wxIcon(window->GetIcon())));
+}
+
+rt::Ref<wxIconBundle> wxTopLevelWindow::GetIcons()
+{
+    ::wxTopLevelWindow* window = nativeTopLevel();
+    if (!window)
+        return {};
+    return wxIconBundle::_create(new ::wxIconBundle(window->GetIcons()));
 }
 
 rt::String wxTopLevelWindow::GetTitle()
@@ -120,6 +140,24 @@ int32_t wxTopLevelWindow::SetDefaultItem(const rt::Ref<wxWindow>& item)
     return 0;
 }
 
+int32_t wxTopLevelWindow::SetIcon(const rt::Ref<wxIcon>& icon)
+{
+    ::wxTopLevelWindow* window = nativeTopLevel();
+    ::wxIcon* native = icon ? icon->nativeIcon() : nullptr;
+    if (window && native)
+        window->SetIcon(*native);
+    return 0;
+}
+
+int32_t wxTopLevelWindow::SetIcons(const rt::Ref<wxIconBundle>& icons)
+{
+    ::wxTopLevelWindow* window = nativeTopLevel();
+    ::wxIconBundle* native = icons ? icons->native() : nullptr;
+    if (window && native)
+        window->SetIcons(*native);
+    return 0;
+}
+
 int32_t wxTopLevelWindow::SetMaxSize(int32_t width, int32_t height)
 {
     if (::wxTopLevelWindow* window = nativeTopLevel())
@@ -140,6 +178,13 @@ int32_t wxTopLevelWindow::SetSizeHints(int32_t minWidth, int32_t minHeight, int3
     if (::wxTopLevelWindow* window = nativeTopLevel())
         window->SetSizeHints(minWidth, minHeight, maxWidth, maxHeight, -1, -1);
     return 0;
+}
+
+int32_t wxTopLevelWindow::SetShape(const rt::Ref<wxRegion>& region)
+{
+    ::wxTopLevelWindow* window = nativeTopLevel();
+    ::wxRegion* native = region ? region->native() : nullptr;
+    return window && native ? flag(window->SetShape(*native)) : 0;
 }
 
 int32_t wxTopLevelWindow::SetTitle(const rt::String& title)

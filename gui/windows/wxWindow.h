@@ -16,6 +16,7 @@ namespace gui {
 
 class wxAcceleratorTable;
 class wxColour;
+class wxDC;
 class wxFont;
 class wxMenu;
 class wxRect;
@@ -143,6 +144,7 @@ public:
     virtual rt::Ref<wxEvtHandler> PopEventHandler(int32_t deleteHandler);
     // (-1, -1) pops up at the mouse; the chosen item's command comes to this window.
     virtual int32_t PopupMenu(const rt::Ref<wxMenu>& menu, int32_t x, int32_t y);
+    virtual int32_t PrepareDC(const rt::Ref<wxDC>& dc);  // Null: nothing
     virtual int32_t PushEventHandler(const rt::Ref<wxEvtHandler>& handler);
     virtual int32_t Raise();
     virtual int32_t Refresh(int32_t eraseBackground);

@@ -1,5 +1,5 @@
-// The window wrapper's members that take or give core values: accelerator
-// tables, colours, fonts and rectangles. A value argument without a native
+// The window wrapper's members that take or give values: accelerator tables,
+// colours, fonts, rectangles and device contexts. A value argument without a native
 // value (the null object, a wrapper never created) reaches no toolkit code.
 
 #include "gui/windows/wxWindow.h"
@@ -9,6 +9,8 @@
 #include "gui/core/wxColour.h"
 #include "gui/core/wxFont.h"
 #include "gui/core/wxRect.h"
+#include "gui/drawing/DCHolder.h"
+#include "gui/drawing/wxDC.h"
 
 #include <wx/accel.h>
 #include <wx/window.h>
@@ -122,6 +124,14 @@ int32_t wxWindow::ScrollWindowRect(int32_t dx, int32_t dy, const rt::Ref<wxRect>
 {
     if (::wxWindow* window = nativeWindow())
         window->ScrollWindow(dx, dy, rectOf(rect));
+    return 0;
+}
+
+int32_t wxWindow::PrepareDC(const rt::Ref<wxDC>& dc)
+{
+    ::wxWindow* window = nativeWindow();
+    if (::wxDC* native = dcOf(dc.get()); window && native)
+        window->PrepareDC(*native);
     return 0;
 }
 
