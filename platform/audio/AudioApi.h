@@ -222,7 +222,8 @@ typedef struct Bass3DVector {
 // ---- callbacks (all run on engine threads, never the caller's) -------------
 // Writes up to length bytes into buffer; returns the count, | BASS_STREAMPROC_END at the end.
 typedef BassDword BassStreamProc(BassHStream handle, void* buffer, BassDword length, void* user);
-// URL streams: each block of downloaded bytes; null buffer with length 0 when the download ends.
+// URL streams: each block of downloaded audio bytes (metadata cut out); a null
+// buffer with length 0 when the download ends for good. Runs on the network thread.
 typedef void BassDownloadProc(const void* buffer, BassDword length, void* user);
 typedef void BassSyncProc(BassHSync sync, BassDword channel, BassDword data, void* user);
 // Returns non-zero to keep recording, 0 to stop.
@@ -277,13 +278,16 @@ KESTRUNE_AUDIO_API BassBool BASS_GetEAXParameters(BassDword* env, float* vol, fl
 KESTRUNE_AUDIO_API BassBool BASS_SetEAXParameters(int env, float vol, float decay, float damp);
 
 // ---- channels (real unless marked) -----------------------------------------
-// restart 0 = start or resume, non-zero = from the start (files) / resume (others).
+// Starts or resumes. restart non-zero also resumes a paused channel; on a
+// stopped file stream it starts over from the beginning. A file stream that
+// played to its end starts over either way; any other ended stream gives ENDED.
 KESTRUNE_AUDIO_API BassBool BASS_ChannelPlay(BassDword handle, BassBool restart);
 KESTRUNE_AUDIO_API BassBool BASS_ChannelPause(BassDword handle);
 KESTRUNE_AUDIO_API BassBool BASS_ChannelStop(BassDword handle);
 KESTRUNE_AUDIO_API BassDword BASS_ChannelIsActive(BassDword handle);  // BASS_STATE_*
-// Peak of the last ~20 ms: left in the low 16 bits, right in the high, each 0..32768.
-// (BassDword)-1 with HANDLE for an unknown handle.
+// Peak of the last ~20 ms played, before volume: left in the low 16 bits,
+// right in the high, each 0..32768; 0 while not playing. (BassDword)-1 with
+// HANDLE for an unknown handle.
 KESTRUNE_AUDIO_API BassDword BASS_ChannelGetLevel(BassDword handle);
 // Null with NOTAVAIL when the channel has no such tag; valid until the tag
 // changes or the channel is freed.
@@ -309,7 +313,7 @@ KESTRUNE_AUDIO_API BassBool BASS_ChannelUpdate(BassDword handle, BassDword lengt
 // The procedure runs on the engine thread that saw the event, with
 // (sync, channel, data, user); it may call back into the engine.
 KESTRUNE_AUDIO_API BassHSync BASS_ChannelSetSync(BassDword handle, BassDword type, BassQword param, BassSyncProc* proc, void* user);
-// Honest failures: NOTAVAIL (sample data of the mix is not kept), NOTAVAIL (links), NOFX, NO3D.
+// Honest failures: GetData and SetLink NOTAVAIL, SetFX NOFX, the 3D calls NO3D.
 KESTRUNE_AUDIO_API BassDword BASS_ChannelGetData(BassDword handle, void* buffer, BassDword length);
 KESTRUNE_AUDIO_API BassBool BASS_ChannelSetLink(BassDword handle, BassDword chan);
 KESTRUNE_AUDIO_API BassHFx BASS_ChannelSetFX(BassDword handle, BassDword type, int priority);
@@ -327,7 +331,10 @@ KESTRUNE_AUDIO_API BassHStream BASS_StreamCreate(BassDword freq, BassDword chans
 KESTRUNE_AUDIO_API BassHStream BASS_StreamCreateFile(BassBool mem, const void* file, BassQword offset, BassQword length, BassDword flags);
 // procs are copied; close is called when the stream is freed.
 KESTRUNE_AUDIO_API BassHStream BASS_StreamCreateFileUser(BassDword system, BassDword flags, const BassFileProcs* procs, void* user);
-// http and https only; blocks until the headers are in and the format is known.
+// http and https only (FILEOPEN otherwise, also for a playlist entry); blocks
+// until the headers are in and the format is known, TIMEOUT when that takes
+// longer than the network time-out. Sends "Icy-MetaData: 1"; proxies come from
+// the environment. The stream reconnects by itself when a live server closes.
 KESTRUNE_AUDIO_API BassHStream BASS_StreamCreateURL(const char* url, BassDword offset, BassDword flags, BassDownloadProc* proc, void* user);
 // After it returns no procedure of the stream runs again.
 KESTRUNE_AUDIO_API BassBool BASS_StreamFree(BassHStream handle);
@@ -335,7 +342,7 @@ KESTRUNE_AUDIO_API BassBool BASS_StreamFree(BassHStream handle);
 KESTRUNE_AUDIO_API BassQword BASS_StreamGetFilePosition(BassHStream handle, BassDword mode);
 
 // ---- samples and music (honest failures) -----------------------------------
-// SampleLoad / MusicLoad: FILEOPEN for a missing file, else FILEFORM; SampleCreate NOTAVAIL;
+// SampleLoad / MusicLoad: FILEOPEN for a missing file, else NOTAVAIL; SampleCreate NOTAVAIL;
 // the others HANDLE (no sample or music handle is ever made).
 KESTRUNE_AUDIO_API BassHSample BASS_SampleCreate(BassDword length, BassDword freq, BassDword chans, BassDword max, BassDword flags);
 KESTRUNE_AUDIO_API BassHSample BASS_SampleLoad(BassBool mem, const void* file, BassQword offset, BassDword length, BassDword max, BassDword flags);
