@@ -2,6 +2,7 @@
 // unknown ids and positions, and a menu command reaching a window.
 
 #include "gui/core/Registry.h"
+#include "gui/core/wxTimer.h"
 #include "gui/windows/MenuModule.h"
 #include "gui/windows/wxFrame.h"
 #include "gui/windows/wxMenu.h"
@@ -10,8 +11,10 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -208,6 +211,46 @@ TEST(MenuCommands, ReachTheHandlerTheWindowConnectedForTheId)
     }
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seenId, 5006);
+    menu->Free();
+    frame->Destroy();
+    testsupport::pumpUntil([&] { return !frame->wxObjectPtr; });
+}
+
+// Picks the first item of the menu that pops up, as a user with the keyboard.
+class PickingTimer : public gui::wxTimer {
+public:
+    int32_t Notify() override
+    {
+        Stop();
+        ::wxUIActionSimulator user;
+        user.Char(WXK_DOWN);
+        user.Char(WXK_RETURN);
+        return 0;
+    }
+};
+
+TEST(MenuCommands, AChosenPopupItemReachesItsWindow)
+{
+    gui::timerModuleInit();
+    rt::Ref<gui::wxFrame> frame = gui::wxFrame::CreateFrame({}, -1, u"popup", 0, 0, 200, 150, 0);
+    frame->Show(1);
+    testsupport::pumpFor(std::chrono::milliseconds(100));
+    rt::Ref<gui::wxMenu> menu = newMenu();
+    menu->Append(5006, u"Quit", {}, 0);
+    menu->Append(5007, u"Other", {}, 0);
+    std::vector<int32_t> chosen;
+    frame->ConnectRange(5006, 5007, 9, [&](const rt::Ref<gui::wxEvent>& event) {
+        chosen.push_back(event->GetId());
+        return 0;
+    }, {}, {});
+
+    auto user = rt::make<PickingTimer>();
+    user->Create({}, -1);
+    user->Start(200, 0);
+    EXPECT_EQ(frame->PopupMenu(menu, 10, 10), 1);  // returns once the menu closed
+    testsupport::pumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(chosen, std::vector<int32_t>{5006});
+    EXPECT_EQ(frame->PopupMenu({}, 10, 10), 0);
     menu->Free();
     frame->Destroy();
     testsupport::pumpUntil([&] { return !frame->wxObjectPtr; });
