@@ -65,8 +65,16 @@ std::string chainedOgg(const std::string& ogg)
 
 }  // namespace
 
+// Configured as the player configures the library at start-up: playlists
+// followed, playback without waiting for a filled network buffer.
 class UrlStreamTest : public NoSoundTest {
 protected:
+    void SetUp() override
+    {
+        NoSoundTest::SetUp();
+        TBass::SetConfig(21, 1);
+        TBass::SetConfig(15, 0);
+    }
     FixtureServer server;
 };
 
