@@ -191,6 +191,21 @@ TEST_F(UrlStream, SlowServerStallsAndPlaybackResumes)
     EXPECT_TRUE(eventually([&] { return BASS_ChannelIsActive(stream) == BASS_STATE_PLAYING; }));
 }
 
+TEST_F(UrlStream, PrebufferedStreamPlaysOnWhenTheRingIsFull)
+{
+    // The server sends faster than real time: the ring fills and the
+    // download pauses before the pre-buffer is reached again after the start.
+    BASS_SetConfig(BASS_OPTION_NET_PREBUFFER, 75);
+    server.addStream("/fast", StreamOptions{});
+    BassHStream stream = open("/fast");
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
+    EXPECT_TRUE(eventually([&] {
+        return BASS_ChannelBytes2Seconds(stream, BASS_ChannelGetPosition(stream, BASS_POSMODE_BYTE)) > 1.5;
+    }));
+    EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<BassDword>(BASS_STATE_PLAYING));
+}
+
 TEST_F(UrlStream, DroppedLiveStreamIsReconnected)
 {
     StreamOptions options;

@@ -103,7 +103,7 @@ public:
     std::atomic<bool> cancelled{false};
     std::atomic<bool> finished{false};  // no byte will be added to the ring again
     std::atomic<bool> connected{false};
-    std::atomic<bool> paused{false};
+    std::atomic<bool> paused{false};  // the ring is as full as the network can make it
     std::atomic<bool> isOgg{false};
     std::atomic<uint64_t> written{0};
     std::atomic<uint64_t> consumed{0};
@@ -120,6 +120,7 @@ public:
     uint64_t received = 0;
     std::unique_ptr<IcyReader> icy;
     bool outOfStep = false;
+    size_t refusedLength = 0;  // the chunk the ring had no room for
     int attempts = 0;
     Clock::time_point firstFailure{};
     Clock::time_point reconnectAt{};
@@ -317,7 +318,9 @@ size_t UrlConnection::onBody(const char* data, size_t length)
         startBody();
     }
     if (ring->space() < length) {
+        refusedLength = length;
         paused.store(true);
+        notify();  // a reader waiting for the pre-buffer takes a full ring as enough
         return CURL_WRITEFUNC_PAUSE;  // curl hands the same bytes again once resumed
     }
     paused.store(false);
@@ -502,7 +505,7 @@ void Network::run()
         for (auto& connection : std::vector<std::shared_ptr<UrlConnection>>(live)) {
             // Resuming only once half the ring is free keeps the pauses few and the reads large.
             if (connection->easy && connection->paused.load() && connection->ring
-                && connection->ring->space() >= std::max<size_t>(CURL_MAX_WRITE_SIZE, connection->ring->capacity() / 2))
+                && connection->ring->space() >= std::max(connection->refusedLength, connection->ring->capacity() / 2))
                 curl_easy_pause(connection->easy, CURLPAUSE_CONT);
             if (connection->waitingToReconnect) {
                 if (connection->reconnectAt <= now) {
@@ -565,7 +568,7 @@ public:
                 return 0;
             size_t available = c.ring->available();
             bool done = c.finished.load();
-            if (buffering && (available >= std::max<size_t>(c.prebufferBytes, 1) || done))
+            if (buffering && (available >= std::max<size_t>(c.prebufferBytes, 1) || done || c.paused.load()))
                 buffering = false;
             if (!buffering && available > 0) {
                 lock.unlock();
