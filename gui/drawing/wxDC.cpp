@@ -252,6 +252,11 @@ int32_t wxDC::DrawLabelRect(const rt::String& text, const rt::Ref<wxRect>& rect,
     return DrawLabel(text, area.x, area.y, area.width, area.height, bitmap, alignment, indexAccel);
 }
 
+int32_t wxDC::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return onDC(this, [&](::wxDC& dc) { dc.DrawLine(x1, y1, x2, y2); });
+}
+
 int32_t wxDC::DrawLines(const std::vector<int32_t>& points, int32_t xoffset, int32_t yoffset)
 {
     return onDC(this, [&](::wxDC& dc) {

@@ -56,6 +56,7 @@ public:
                       const rt::Ref<wxBitmap>& bitmap, int32_t alignment, int32_t indexAccel);
     int32_t DrawLabelRect(const rt::String& text, const rt::Ref<wxRect>& rect,
                           const rt::Ref<wxBitmap>& bitmap, int32_t alignment, int32_t indexAccel);
+    int32_t DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // Point arrays alternate x and y; an odd last value is not used.
     int32_t DrawLines(const std::vector<int32_t>& points, int32_t xoffset, int32_t yoffset);
     int32_t DrawPolygon(const std::vector<int32_t>& points, int32_t xoffset, int32_t yoffset,

@@ -200,7 +200,11 @@ int32_t wxPen::SetStipple(const rt::Ref<wxBitmap>& bitmap)
     ::wxPen* pen = native();
     const ::wxBitmap* stipple = nativeOf<::wxBitmap>(bitmap);
     if (pen && stipple) {
+        // This toolkit build cannot draw stippled pens and asserts when given
+        // one; the pen still takes the stipple style.
+#ifndef __WXGTK__
         pen->SetStipple(*stipple);
+#endif
         pen->SetStyle(::wxPENSTYLE_STIPPLE);
     }
     return 0;

@@ -57,7 +57,9 @@ public:
     int32_t SetFromRGB(int32_t red, int32_t green, int32_t blue);
     int32_t SetDashes(const rt::Ref<wxDashes>& dashes);  // borrowed, not copied
     int32_t SetJoin(int32_t join);
-    int32_t SetStipple(const rt::Ref<wxBitmap>& bitmap);  // also the stipple style
+    // Sets the stipple style; on GTK the bitmap itself is not kept, since
+    // the toolkit draws no stippled pens there.
+    int32_t SetStipple(const rt::Ref<wxBitmap>& bitmap);
     int32_t SetStyle(int32_t style);
     int32_t SetWidth(int32_t width);
 

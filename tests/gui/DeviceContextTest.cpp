@@ -1,0 +1,250 @@
+// Device contexts: holder lifetimes, point arrays, values handed back, the
+// mirror DC, the erase event's lent DC and a real paint of a pixmap bitmap.
+
+#include "gui/core/wxColour.h"
+#include "gui/drawing/DCHolder.h"
+#include "gui/drawing/wxBitmap.h"
+#include "gui/drawing/wxBrush.h"
+#include "gui/drawing/wxDC.h"
+#include "gui/drawing/wxPen.h"
+#include "gui/windows/WindowDC.h"
+#include "gui/windows/WindowDrawEvents.h"
+#include "gui/windows/WindowModule.h"
+#include "gui/windows/wxFrame.h"
+#include "runtime/Pixmap.h"
+#include "tests/support/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include <chrono>
+
+namespace {
+
+using gui::wxDC;
+using namespace std::chrono_literals;
+
+// A white bitmap selected into a memory DC, lent to a wrapper the way the
+// toolkit lends an erase event's DC.
+class LentCanvas : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        bitmap.Create(20, 20, 24);
+        memory.SelectObject(bitmap);
+        memory.SetBackground(*::wxWHITE_BRUSH);
+        memory.Clear();
+        base = gui::liveDCHolders();
+        dc = wxDC::_create(gui::newLentHolder(&memory));
+    }
+
+    ::wxImage picture()
+    {
+        memory.SelectObject(::wxNullBitmap);
+        ::wxImage image = bitmap.ConvertToImage();
+        memory.SelectObject(bitmap);
+        return image;
+    }
+
+    bool black(const ::wxImage& image, int x, int y)
+    {
+        return image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128;
+    }
+
+    ::wxBitmap bitmap;
+    ::wxMemoryDC memory;
+    size_t base = 0;
+    rt::Ref<wxDC> dc;
+};
+
+TEST_F(LentCanvas, FreeingALentHolderLeavesTheToolkitsDCAlone)
+{
+    EXPECT_EQ(gui::liveDCHolders(), base + 1);
+    EXPECT_EQ(dc->IsOk(), 1);
+    dc->Free();
+    dc->Free();
+    EXPECT_EQ(gui::liveDCHolders(), base);
+    EXPECT_EQ(dc->wxObjectPtr, nullptr);
+    dc = {};
+    EXPECT_EQ(gui::liveDCHolders(), base);
+    ASSERT_TRUE(memory.IsOk());
+    memory.SetPen(*::wxBLACK_PEN);
+    memory.DrawPoint(3, 3);
+    EXPECT_TRUE(black(picture(), 3, 3));
+}
+
+TEST_F(LentCanvas, PointArraysDropAnOddLastValue)
+{
+    dc->SetPen(gui::wxPen::_create(static_cast<::wxObject*>(new ::wxPen(*::wxBLACK, 1))));
+    dc->DrawLines({2, 5, 17, 5, 11}, 0, 0);
+    dc->DrawLines({2, 12, 17, 12}, 0, 3);  // the offset moves the line to y 15
+    ::wxImage image = picture();
+    EXPECT_TRUE(black(image, 10, 5));
+    EXPECT_FALSE(black(image, 10, 12));
+    EXPECT_TRUE(black(image, 10, 15));
+    EXPECT_FALSE(black(image, 11, 0));  // no point made of the odd value
+}
+
+TEST_F(LentCanvas, ValuesHandedBackAreFreshCopies)
+{
+    dc->SetBrush(gui::wxBrush::_create(static_cast<::wxObject*>(new ::wxBrush(*::wxRED))));
+    rt::Ref<gui::wxBrush> first = dc->GetBrush();
+    rt::Ref<gui::wxBrush> second = dc->GetBrush();
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_NE(first->wxObjectPtr, second->wxObjectPtr);
+    first->SetFromRGB(0, 0, 255);
+    first = {};
+    EXPECT_EQ(second->GetColour()->Red(), 255);
+    EXPECT_EQ(dc->GetBrush()->GetColour()->Red(), 255);
+    EXPECT_TRUE(dc->GetPartialTextExtents(u"").empty());
+    EXPECT_EQ(dc->GetPartialTextExtents(u"abc").size(), 3u);
+}
+
+TEST_F(LentCanvas, DrawLabelDrawsTheBitmapOnlyWhenGiven)
+{
+    auto pixmap = rt::make<rt::Pixmap>(4, 4, rt::kPixmapRgba);
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) {
+            uint8_t* pixel = pixmap->row(y) + 4 * x;
+            pixel[0] = 255;
+            pixel[3] = 255;
+        }
+    dc->DrawLabel(u"", 0, 0, 20, 20, {}, 0, -1);
+    EXPECT_EQ(picture().GetGreen(1, 1), 255);
+    dc->DrawLabel(u"", 0, 0, 20, 20, gui::wxBitmap::CreateBitmapFromPixmap(pixmap), 0, -1);
+    ::wxImage image = picture();
+    EXPECT_EQ(image.GetRed(1, 1), 255);
+    EXPECT_EQ(image.GetGreen(1, 1), 0);
+}
+
+TEST_F(LentCanvas, FreeingAMirrorLeavesTheMirroredDCUsable)
+{
+    auto mirror = gui::wxMirrorDC::CreateMirrorDC(dc, 1);
+    EXPECT_EQ(gui::liveDCHolders(), base + 2);
+    mirror->SetPen(gui::wxPen::_create(static_cast<::wxObject*>(new ::wxPen(*::wxBLACK, 1))));
+    mirror->DrawLine(2, 15, 2, 17);  // x and y exchanged: drawn at y 2
+    mirror = {};
+    EXPECT_EQ(gui::liveDCHolders(), base + 1);
+    EXPECT_EQ(dc->IsOk(), 1);
+    ::wxImage image = picture();
+    EXPECT_TRUE(black(image, 15, 2));
+    EXPECT_FALSE(black(image, 2, 15));
+}
+
+// A shown borderless frame that paints a bitmap made from a pixmap.
+class PaintedFrame : public testing::Test {
+protected:
+    void SetUp() override { gui::windowModuleInit(); }
+    void TearDown() override
+    {
+        if (frame && frame->wxObjectPtr)
+            frame->Destroy();
+        testsupport::pumpFor(50ms);
+    }
+
+    rt::Ref<gui::wxFrame> frame;
+};
+
+TEST_F(PaintedFrame, PaintShowsTheFormatFivePixmapWithRedAndBlueExchanged)
+{
+    // Blue, green, red, alpha bytes of pure red as the drawing surface means it.
+    auto pixmap = rt::make<rt::Pixmap>(294, 119, rt::kPixmapBgra);
+    for (int32_t y = 0; y < 119; ++y)
+        for (int32_t x = 0; x < 294; ++x) {
+            uint8_t* pixel = pixmap->row(y) + 4 * x;
+            pixel[0] = 0;
+            pixel[1] = 0;
+            pixel[2] = 255;
+            pixel[3] = 255;
+        }
+    frame = gui::wxFrame::CreateFrame({}, -1, u"paint", 40, 40, 294, 119, ::wxBORDER_NONE);
+    size_t holdersBefore = gui::liveDCHolders();
+    int painted = 0;
+    size_t holdersInside = 0;
+    frame->ConnectNoId(
+        417,
+        [&](const rt::Ref<gui::wxEvent>&) {
+            auto paintDC = rt::make<gui::wxPaintDC>()->Create(frame);
+            holdersInside = gui::liveDCHolders();
+            paintDC->DrawBitmap(gui::wxBitmap::CreateBitmapFromPixmap(pixmap), 0, 0, 1);
+            paintDC->Free();
+            paintDC->Free();
+            ++painted;
+            return 0;
+        },
+        {});
+    frame->Show(1);
+    frame->Raise();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return painted > 0; }));
+    testsupport::pumpFor(200ms);
+    EXPECT_EQ(holdersInside, holdersBefore + 1);
+    EXPECT_EQ(gui::liveDCHolders(), holdersBefore);
+
+    int32_t x = 0, y = 0;
+    frame->GetScreenPosition(x, y);
+    ::wxScreenDC screen;
+    ::wxBitmap shot(294, 119, 24);
+    ::wxMemoryDC memory(shot);
+    memory.Blit(0, 0, 294, 119, &screen, x, y);
+    memory.SelectObject(::wxNullBitmap);
+    ::wxImage image = shot.ConvertToImage();
+    EXPECT_EQ(image.GetRed(147, 60), 0);
+    EXPECT_EQ(image.GetGreen(147, 60), 0);
+    EXPECT_EQ(image.GetBlue(147, 60), 255);
+}
+
+TEST_F(PaintedFrame, ErasersLentDCOutlivesItsWrapper)
+{
+    frame = gui::wxFrame::CreateFrame({}, -1, u"erase", 60, 60, 120, 80, ::wxBORDER_NONE);
+    frame->nativeAs<::wxFrame>()->SetBackgroundStyle(::wxBG_STYLE_ERASE);
+    size_t holdersBefore = gui::liveDCHolders();
+    int erased = 0;
+    bool dcUsableAfter = false;
+    frame->ConnectNoId(
+        418,
+        [&](const rt::Ref<gui::wxEvent>& event) {
+            auto erase = rt::cast<gui::wxEraseEvent>(event);
+            EXPECT_TRUE(erase);
+            if (!erase)
+                return 0;
+            rt::Ref<wxDC> lent = erase->GetDC();
+            if (lent) {
+                lent->Clear();
+                lent = {};
+            }
+            auto* native = erase->nativeAs<::wxEraseEvent>();
+            dcUsableAfter = native && native->GetDC() && native->GetDC()->IsOk();
+            ++erased;
+            return 0;
+        },
+        {});
+    frame->Show(1);
+    frame->Refresh(1);
+    frame->Update();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return erased > 0; }));
+    EXPECT_TRUE(dcUsableAfter);
+    EXPECT_EQ(gui::liveDCHolders(), holdersBefore);
+}
+
+TEST(WindowDC, ClientDCIsFreedOnceAndANullWindowGivesNone)
+{
+    gui::windowModuleInit();
+    auto frame = gui::wxFrame::CreateFrame({}, -1, u"client", 0, 0, 50, 50, 0);
+    const size_t base = gui::liveDCHolders();
+    auto client = rt::make<gui::wxClientDC>()->Create(frame);
+    EXPECT_EQ(client->IsOk(), 1);
+    EXPECT_EQ(gui::liveDCHolders(), base + 1);
+    client->Free();
+    client->Free();
+    client = {};
+    EXPECT_EQ(gui::liveDCHolders(), base);
+    EXPECT_EQ(rt::make<gui::wxPaintDC>()->Create({})->wxObjectPtr, nullptr);
+    frame->Destroy();
+    testsupport::pumpFor(20ms);
+}
+
+}  // namespace
