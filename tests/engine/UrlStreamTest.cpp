@@ -161,16 +161,45 @@ TEST_F(UrlStream, PlaylistsAreFollowed)
     }
 }
 
+TEST_F(UrlStream, RedirectLeavesOnlyTheFinalResponseInTheTags)
+{
+    server.addStream("/stream", StreamOptions{});
+    server.addDocument("/moved", "", "text/plain", 302, {{"Location", server.url("/stream")}});
+    BassHStream stream = open("/moved");
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    std::vector<std::string> lines = tagLines(BASS_ChannelGetTags(stream, BASS_TAGTYPE_ICY));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "ICY 200 OK");
+    for (const std::string& line : lines)
+        EXPECT_NE(line.rfind("Location", 0), 0u) << line;
+    EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAGTYPE_HTTP), nullptr);
+}
+
+TEST_F(UrlStream, StreamOfKnownLengthEndsAndFreesItself)
+{
+    server.addDocument("/song.mp3", testsupport::fixtureBytes("tone-44k.mp3"), "audio/mpeg");
+    BassHStream stream = open("/song.mp3");
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    SyncCounter ended;
+    BASS_ChannelSetSync(stream, BASS_SYNCTYPE_END, 0, SyncCounter::proc, &ended);
+    ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
+    ASSERT_TRUE(eventually([&] { return ended.calls.load() == 1; }));
+    EXPECT_TRUE(eventually([&] { return BASS_ChannelGetTags(stream, BASS_TAGTYPE_HTTP) == nullptr; }));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERR_HANDLE);
+    EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<BassDword>(BASS_STATE_STOPPED));
+}
+
 TEST_F(UrlStream, LocalFilesAndOtherSchemesAreRefused)
 {
     std::string file = "file://" + testsupport::fixturePath("tone-44k.mp3");
     server.addDocument("/local.pls", "[playlist]\nFile1=" + file + "\n", "audio/x-scpls");
     server.addDocument("/local.m3u", file + "\n", "audio/x-mpegurl");
+    server.addDocument("/to-file", "", "text/plain", 302, {{"Location", file}});
     server.addDocument("/deep.pls", "[playlist]\nFile1=" + server.url("/deeper.pls") + "\n", "audio/x-scpls");
     server.addDocument("/deeper.pls", "[playlist]\nFile1=" + server.url("/deepest.pls") + "\n", "audio/x-scpls");
     server.addDocument("/deepest.pls", "[playlist]\nFile1=" + server.url("/x") + "\n", "audio/x-scpls");
     const std::vector<std::string> urls = {file, "ftp://127.0.0.1/x.mp3", server.url("/local.pls"),
-        server.url("/local.m3u"), server.url("/deep.pls"), server.url("/missing")};
+        server.url("/local.m3u"), server.url("/to-file"), server.url("/deep.pls"), server.url("/missing")};
     for (const std::string& url : urls) {
         SCOPED_TRACE(url);
         EXPECT_EQ(BASS_StreamCreateURL(url.c_str(), 0, kPlayerFlags, nullptr, nullptr), 0u);
