@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-namespace audiowrap {
+namespace audio {
 namespace {
 
 struct Owners {
@@ -82,4 +82,4 @@ void releaseFreedOwners()
     // another channel, whose free sync takes the lock.
 }
 
-}  // namespace audiowrap
+}  // namespace audio

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace audiowrap {
+namespace audio {
 
 // Keeps owner until the engine frees the channel. When the channel is already
 // gone the owner is let go at once.
@@ -26,4 +26,4 @@ void ownerDone(uint32_t channel) noexcept;
 // (and its user data's) never runs on an engine thread.
 void releaseFreedOwners();
 
-}  // namespace audiowrap
+}  // namespace audio

@@ -56,7 +56,7 @@ int32_t TBass::Free()
 {
     int32_t result = BASS_Free();
     // Every channel is gone now, so are the callbacks that held wrappers.
-    audiowrap::releaseFreedOwners();
+    audio::releaseFreedOwners();
     return result;
 }
 

@@ -63,20 +63,20 @@ rt::Ref<TBassRecord> TBassRecord::RecordStart(int32_t freq, int32_t chans, int32
 rt::Ref<TBassRecord> TBassRecord::Start(int32_t freq, int32_t chans, int32_t flags, TBassRecordProc procedure,
                                         rt::Ref<rt::Object> user)
 {
-    audiowrap::releaseFreedOwners();
+    audio::releaseFreedOwners();
     callback = std::move(procedure);
     userData = std::move(user);
     handle = static_cast<int32_t>(BASS_RecordStart(static_cast<BassDword>(freq), static_cast<BassDword>(chans),
                                                    static_cast<BassDword>(flags), _proc, this));
     if (handle != 0)
-        audiowrap::holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
+        audio::holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
     return rt::Ref<TBassRecord>(this);
 }
 
 int32_t TBassRecord::Free()
 {
     const int32_t result = BASS_RecordFree();
-    audiowrap::releaseFreedOwners();
+    audio::releaseFreedOwners();
     return result;
 }
 

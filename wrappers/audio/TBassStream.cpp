@@ -47,7 +47,7 @@ void _fileCloseProc(void* user) noexcept
     } catch (...) {
         rt::exitOnUncaught(std::current_exception());
     }
-    audiowrap::ownerDone(static_cast<uint32_t>(stream->handle));
+    audio::ownerDone(static_cast<uint32_t>(stream->handle));
 }
 
 BassQword _fileLenProc(void* user) noexcept
@@ -108,13 +108,13 @@ rt::Ref<TBassStream> TBassStream::StreamCreate(int32_t freq, int32_t chans, int3
 rt::Ref<TBassStream> TBassStream::Create(int32_t freq, int32_t chans, int32_t flags, TBassStreamProc procedure,
                                          rt::Ref<rt::Object> user)
 {
-    audiowrap::releaseFreedOwners();
+    audio::releaseFreedOwners();
     callback = std::move(procedure);
     userData = std::move(user);
     handle = static_cast<int32_t>(BASS_StreamCreate(static_cast<BassDword>(freq), static_cast<BassDword>(chans),
                                                     static_cast<BassDword>(flags), _streamcallback, this));
     if (handle != 0)
-        audiowrap::holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
+        audio::holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
     return rt::Ref<TBassStream>(this);
 }
 
@@ -161,7 +161,7 @@ rt::Ref<TBassStream> TBassStream::StreamCreateURL(const rt::String& url, int32_t
 rt::Ref<TBassStream> TBassStream::CreateURL(const rt::String& url, int32_t offset, int32_t flags,
                                             TBassDownloadProc download, rt::Ref<rt::Object> user)
 {
-    audiowrap::releaseFreedOwners();
+    audio::releaseFreedOwners();
     userData = std::move(user);
     const bool downloads = !download.isNull();
     if (downloads)
@@ -174,7 +174,7 @@ rt::Ref<TBassStream> TBassStream::CreateURL(const rt::String& url, int32_t offse
         return {};
     // Only a download procedure reaches the wrapper later on.
     if (downloads)
-        audiowrap::holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
+        audio::holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
     return rt::Ref<TBassStream>(this);
 }
 
@@ -187,13 +187,13 @@ rt::Ref<TBassStream> TBassStream::CreateTStream(rt::Ref<rt::Stream> stream, int3
 {
     if (!stream)
         throw rt::NullObjectError();  // here, not later on the engine's thread
-    audiowrap::releaseFreedOwners();
+    audio::releaseFreedOwners();
     _stream = std::move(stream);
     handle = static_cast<int32_t>(BASS_StreamCreateFileUser(static_cast<BassDword>(system),
                                                             static_cast<BassDword>(flags), &kFileProcs, this));
     if (handle == 0)
         return {};
-    audiowrap::holdUntilDone(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
+    audio::holdUntilDone(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
     return rt::Ref<TBassStream>(this);
 }
 
@@ -208,6 +208,6 @@ int32_t TBassStream::PutFileData(void*, int32_t) { return 0; }
 int32_t TBassStream::Free()
 {
     const int32_t result = BASS_StreamFree(handle);
-    audiowrap::releaseFreedOwners();
+    audio::releaseFreedOwners();
     return result;
 }
