@@ -27,7 +27,7 @@ class ChannelLevel : public NoSoundEngine, public testing::WithParamInterface<Le
 TEST_P(ChannelLevel, SquareWaveGivesExactPeak)
 {
     const LevelCase& row = GetParam();
-    SquareWave wave;
+    SquareWave& wave = newWave();
     wave.floatSamples = row.floatSamples;
     wave.channels = row.channels;
     wave.amplitude = row.amplitude;
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChannelLevel, testing::Values(
 
 TEST_F(NoSoundEngine, PlayPauseAndRestartGiveStates)
 {
-    SquareWave wave;
+    SquareWave& wave = newWave();
     BassHStream stream = BASS_StreamCreate(44100, 2, 0, SquareWave::proc, &wave);
     ASSERT_NE(stream, 0u);
     EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<BassDword>(BASS_STATE_STOPPED));
@@ -68,7 +68,7 @@ TEST_F(NoSoundEngine, PlayPauseAndRestartGiveStates)
 
 TEST_F(NoSoundEngine, FreedHandleIsStoppedAndNeverHandedOutAgain)
 {
-    SquareWave wave;
+    SquareWave& wave = newWave();
     std::set<BassDword> seen;
     BassHStream first = BASS_StreamCreate(44100, 2, 0, SquareWave::proc, &wave);
     ASSERT_NE(first, 0u);
@@ -119,10 +119,10 @@ TEST_F(NoSoundEngine, NoStreamProcedureRunsAfterFree)
 
 TEST_F(NoSoundEngine, EndSyncThenAutoFree)
 {
-    SquareWave wave;
+    SquareWave& wave = newWave();
     wave.stopAfter = 4410;  // 100 ms
-    SyncCounter ended;
-    SyncCounter freed;
+    SyncCounter& ended = newCounter();
+    SyncCounter& freed = newCounter();
     BassHStream stream = BASS_StreamCreate(44100, 2, BASS_FLAG_AUTOFREE, SquareWave::proc, &wave);
     ASSERT_NE(stream, 0u);
     ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNCTYPE_END, 0, SyncCounter::proc, &ended), 0u);
@@ -146,7 +146,7 @@ TEST_F(NoSoundEngine, SyncProcedureMayFreeItsOwnChannel)
             static_cast<Freer*>(user)->done = true;
         }
     } freer;
-    SquareWave wave;
+    SquareWave& wave = newWave();
     wave.stopAfter = 2205;
     BassHStream stream = BASS_StreamCreate(44100, 2, 0, SquareWave::proc, &wave);
     ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNCTYPE_END, 0, Freer::proc, &freer), 0u);
@@ -157,8 +157,8 @@ TEST_F(NoSoundEngine, SyncProcedureMayFreeItsOwnChannel)
 
 TEST_F(NoSoundEngine, PositionSyncFiresOncePlaybackReachesIt)
 {
-    SquareWave wave;
-    SyncCounter reached;
+    SquareWave& wave = newWave();
+    SyncCounter& reached = newCounter();
     BassHStream stream = BASS_StreamCreate(44100, 2, 0, SquareWave::proc, &wave);
     BassQword target = BASS_ChannelSeconds2Bytes(stream, 0.1);
     EXPECT_EQ(target, 4410u * 4);
@@ -172,7 +172,7 @@ TEST_F(NoSoundEngine, PositionSyncFiresOncePlaybackReachesIt)
 
 TEST_F(NoSoundEngine, AttributesAndFlags)
 {
-    SquareWave wave;
+    SquareWave& wave = newWave();
     BassHStream stream = BASS_StreamCreate(22050, 1, 0, SquareWave::proc, &wave);
     float value = 0;
     ASSERT_TRUE(BASS_ChannelGetAttribute(stream, BASS_ATTRIB_FREQ, &value));
@@ -196,7 +196,7 @@ TEST_F(NoSoundEngine, AttributesAndFlags)
 
 TEST_F(NoSoundEngine, SlideReachesItsTarget)
 {
-    SquareWave wave;
+    SquareWave& wave = newWave();
     BassHStream stream = BASS_StreamCreate(44100, 2, 0, SquareWave::proc, &wave);
     ASSERT_TRUE(BASS_ChannelSlideAttribute(stream, BASS_ATTRIB_VOL, 0.0f, 50));
     EXPECT_TRUE(BASS_ChannelIsSliding(stream, BASS_ATTRIB_VOL));

@@ -93,7 +93,7 @@ TEST_F(NoSoundEngine, UnsupportedCallsFailWithTheirCodes)
     Bass3DVector vector{};
     BassSampleInfo sampleInfo{};
     struct Row { const char* name; std::function<bool()> call; int code; };
-    enginetest::SquareWave wave;
+    enginetest::SquareWave& wave = newWave();
     BassHStream stream = BASS_StreamCreate(44100, 2, 0, enginetest::SquareWave::proc, &wave);
     ASSERT_NE(stream, 0u);
     const Row rows[] = {

@@ -49,7 +49,7 @@ TEST_P(FixtureDecoding, OpensPlaysAndEnds)
     EXPECT_EQ(info.freq, row.rate);
     EXPECT_EQ(info.chans, 2u);
     EXPECT_STREQ(info.filename, path.c_str());
-    SyncCounter ended;
+    SyncCounter& ended = newCounter();
     BASS_ChannelSetSync(stream, BASS_SYNCTYPE_END, 0, SyncCounter::proc, &ended);
     ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
     EXPECT_TRUE(playsSound(stream));

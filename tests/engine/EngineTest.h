@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <thread>
 
@@ -26,11 +27,6 @@ inline bool eventually(const std::function<bool()>& cond, std::chrono::milliseco
     return true;
 }
 
-class NoSoundEngine : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr)) << BASS_ErrorGetCode(); }
-    void TearDown() override { BASS_Free(); }
-};
 
 // A user stream's square wave of a fixed amplitude: 16-bit or float, one or
 // two channels (the right one at half the left's amplitude).
@@ -79,6 +75,20 @@ struct SyncCounter {
         counter.channel = channel;
         ++counter.calls;
     }
+};
+
+// Procedures' user data lives in the fixture, so it outlives every stream
+// that BASS_Free in TearDown still stops.
+class NoSoundEngine : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr)) << BASS_ErrorGetCode(); }
+    void TearDown() override { BASS_Free(); }
+    SquareWave& newWave() { return waves.emplace_back(); }
+    SyncCounter& newCounter() { return counters.emplace_back(); }
+
+private:
+    std::deque<SquareWave> waves;
+    std::deque<SyncCounter> counters;
 };
 
 }  // namespace enginetest

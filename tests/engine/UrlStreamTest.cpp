@@ -82,7 +82,7 @@ TEST_F(UrlStream, EachTitleChangeReachesTag5AndFiresOneMetaSync)
     ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
     ASSERT_TRUE(eventually([&] { return BASS_ChannelGetTags(stream, BASS_TAGTYPE_META) != nullptr; }));
     EXPECT_STREQ(BASS_ChannelGetTags(stream, BASS_TAGTYPE_META), "StreamTitle='A - B';");
-    SyncCounter meta;
+    SyncCounter& meta = newCounter();
     ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNCTYPE_META, 0, SyncCounter::proc, &meta), 0u);
     EXPECT_EQ(meta.calls.load(), 1);  // the title that came before the sync was armed
     ASSERT_TRUE(eventually([&] {
@@ -180,7 +180,7 @@ TEST_F(UrlStream, StreamOfKnownLengthEndsAndFreesItself)
     server.addDocument("/song.mp3", testsupport::fixtureBytes("tone-44k.mp3"), "audio/mpeg");
     BassHStream stream = open("/song.mp3");
     ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
-    SyncCounter ended;
+    SyncCounter& ended = newCounter();
     BASS_ChannelSetSync(stream, BASS_SYNCTYPE_END, 0, SyncCounter::proc, &ended);
     ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
     ASSERT_TRUE(eventually([&] { return ended.calls.load() == 1; }));
@@ -298,7 +298,7 @@ TEST_F(UrlStream, ChainedOggReplacesTag2AndFiresOggChange)
     server.addStream("/ogg", options);
     BassHStream stream = open("/ogg");
     ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
-    SyncCounter changes;
+    SyncCounter& changes = newCounter();
     BASS_ChannelSetSync(stream, BASS_SYNCTYPE_OGG_CHANGE, 0, SyncCounter::proc, &changes);
     EXPECT_NE(BASS_ChannelGetTags(stream, BASS_TAGTYPE_OGG), nullptr);
     ASSERT_TRUE(BASS_ChannelPlay(stream, 0));

@@ -112,6 +112,7 @@ private:
 std::vector<std::string> outputDeviceNames()
 {
     std::vector<std::string> names;
+    bool wasRunning = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     if (!startSdlAudio())
         return names;
     names.push_back("Default");
@@ -120,6 +121,9 @@ std::vector<std::string> outputDeviceNames()
         const char* name = SDL_GetAudioDeviceName(i, 0);
         names.push_back(name ? name : "");
     }
+    // Asking leaves nothing running: the driver is chosen afresh when a device opens.
+    if (!wasRunning)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return names;
 }
 

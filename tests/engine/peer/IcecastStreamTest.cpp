@@ -92,4 +92,5 @@ TEST_F(IcecastStream, AdminTitleReachesTheMetadataTag)
         return tag && std::strstr(tag, "StreamTitle='Peer Artist - Peer Song';");
     }, std::chrono::seconds(8)));
     EXPECT_GE(meta.calls.load(), 1);
+    BASS_StreamFree(stream);  // before meta goes: no sync runs after this
 }
