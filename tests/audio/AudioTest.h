@@ -20,12 +20,9 @@ constexpr int32_t kFloatSamples = 0x100;
 constexpr int32_t kAutoFree = 0x40000;
 constexpr int32_t kKeepStatus = 0x800000;
 constexpr int32_t kStreamEnd = static_cast<int32_t>(0x80000000u);
-constexpr int32_t kSyncEnd = 2;
 constexpr int32_t kSyncMeta = 4;
-constexpr int32_t kSyncFree = 8;
 constexpr int32_t kSyncOggChange = 12;
 constexpr int32_t kErrorFileOpen = 2;
-constexpr int32_t kAttribVolume = 2;
 constexpr int32_t kStopped = 0, kPlaying = 1, kPaused = 3;
 
 // Each test gets an engine of its own, released afterwards.
