@@ -4,6 +4,7 @@
 
 #include "gui/core/CoreModule.h"
 #include "gui/windows/MenuModule.h"
+#include "gui/windows/SizerModule.h"
 #include "gui/windows/WindowEvents.h"
 
 #include <mutex>
@@ -16,6 +17,7 @@ void windowModuleInit()
     std::call_once(once, [] {
         coreModuleInit();
         menuModuleInit();
+        sizerModuleInit();
         rt::make<TWindowEventFactory>();
     });
 }

@@ -15,6 +15,12 @@ class wxTopLevelWindow;
 namespace gui {
 
 class wxAcceleratorTable;
+class wxCaret;
+class wxCursor;
+class wxDropTarget;
+class wxSizer;
+class wxToolTip;
+class wxValidator;
 class wxColour;
 class wxDC;
 class wxFont;
@@ -228,6 +234,30 @@ public:
     virtual int32_t SetOwnForegroundColour(const rt::Ref<wxColour>& colour);
     virtual int32_t SetOwnFont(const rt::Ref<wxFont>& font);
     virtual int32_t SetDimensionsRect(const rt::Ref<wxRect>& rect);  // flags 3, as SetPosition
+
+    // Sizers, cursors, carets, tooltips, validators and drop targets.
+    // The validator wrapper last given to SetValidator, kept alive with this one.
+    rt::Ref<rt::Object> _validator;
+    // The window's own caret, tooltip and drop target (no copies); the null
+    // object when it has none.
+    virtual rt::Ref<wxCaret> GetCaret();
+    virtual rt::Ref<wxToolTip> GetToolTip();
+    virtual rt::Ref<wxDropTarget> GetDropTarget();
+    virtual rt::Ref<wxCursor> GetCursor();  // a new copy
+    virtual rt::Ref<wxSizer> GetSizer();
+    virtual rt::Ref<wxSizer> GetContainingSizer();
+    // The window deletes its previous caret and owns the new one; giving it
+    // the caret it has already changes nothing.
+    virtual int32_t SetCaret(const rt::Ref<wxCaret>& caret);
+    virtual int32_t SetContainingSizer(const rt::Ref<wxSizer>& sizer);
+    virtual int32_t SetCursor(const rt::Ref<wxCursor>& cursor);  // copied; Null: the default
+    // As SetCaret: the window owns the drop target from then on.
+    virtual int32_t SetDropTarget(const rt::Ref<wxDropTarget>& target);
+    // Null: no sizer. A non-zero deleteOld deletes the previous sizer.
+    virtual int32_t SetSizer(const rt::Ref<wxSizer>& sizer, int32_t deleteOld);
+    virtual int32_t SetSizerAndFit(const rt::Ref<wxSizer>& sizer, int32_t deleteOld);
+    // The window keeps its own copy; Null installs the toolkit's default.
+    virtual int32_t SetValidator(const rt::Ref<wxValidator>& validator);
 
     // The native window as the toolkit's window class; null before creation,
     // after its death and for the null object, and then no toolkit code runs.

@@ -1,0 +1,64 @@
+// Tooltip wrappers over the windows' tooltips.
+
+#include "gui/windows/wxToolTip.h"
+
+#include "gui/core/WxString.h"
+#include "gui/windows/NativeWindowWalk.h"
+#include "gui/windows/wxWindow.h"
+
+#include <wx/window.h>
+#include <wx/tooltip.h>
+
+namespace gui {
+
+::wxToolTip* wxToolTip::liveToolTip() const
+{
+    auto* tip = nativeAs<::wxToolTip>();
+    if (!tip)
+        return nullptr;
+    bool owned = anyLiveWindow([tip](::wxWindow* window) { return window->GetToolTip() == tip; });
+    return owned ? tip : nullptr;
+}
+
+rt::Ref<wxToolTip> wxToolTip::_create(void* ptr)
+{
+    if (!ptr)
+        return {};
+    auto tip = rt::make<wxToolTip>();
+    tip->wxObjectPtr = ptr;
+    return tip;
+}
+
+int32_t wxToolTip::Enable(int32_t enable)
+{
+    ::wxToolTip::Enable((enable & 0xFF) != 0);
+    return 0;
+}
+
+int32_t wxToolTip::SetDelay(int32_t milliseconds)
+{
+    ::wxToolTip::SetDelay(milliseconds);
+    return 0;
+}
+
+int32_t wxToolTip::SetTip(const rt::String& tip)
+{
+    if (::wxToolTip* native = liveToolTip())
+        native->SetTip(toWxString(tip));
+    return 0;
+}
+
+rt::String wxToolTip::GetTip()
+{
+    ::wxToolTip* native = liveToolTip();
+    return native ? fromWxString(native->GetTip()) : rt::String();
+}
+
+rt::Ref<wxWindow> wxToolTip::GetWindow()
+{
+    ::wxToolTip* native = liveToolTip();
+    return native ? wxWindow::_find(static_cast<::wxObject*>(native->GetWindow()))
+                  : rt::Ref<wxWindow>();
+}
+
+}  // namespace gui
