@@ -20,6 +20,11 @@ public:
     bool ShouldPreventAppExit() const override;
     // Public, so the wrapper can have the toolkit place the status bar.
     using ::wxFrame::PositionStatusBar;
+
+    // The frame's own bars are ours too, bound by the wrapper side once made.
+    ::wxStatusBar* OnCreateStatusBar(int number, long style, ::wxWindowID id,
+                                     const ::wxString& name) override;
+    ::wxToolBar* OnCreateToolBar(long style, ::wxWindowID id, const ::wxString& name) override;
 };
 
 }  // namespace gui
