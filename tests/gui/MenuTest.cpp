@@ -221,7 +221,6 @@ class PickingTimer : public gui::wxTimer {
 public:
     int32_t Notify() override
     {
-        Stop();
         ::wxUIActionSimulator user;
         user.Char(WXK_DOWN);
         user.Char(WXK_RETURN);
@@ -246,9 +245,17 @@ TEST(MenuCommands, AChosenPopupItemReachesItsWindow)
 
     auto user = rt::make<PickingTimer>();
     user->Create({}, -1);
-    user->Start(200, 0);
-    EXPECT_EQ(frame->PopupMenu(menu, 10, 10), 1);  // returns once the menu closed
-    testsupport::pumpFor(std::chrono::milliseconds(50));
+    // Other test processes on the display may hold the grab for a moment (the
+    // popup then fails at once) or take it away (the popup closes unchosen):
+    // both are tried again. Keys go out only while the popup is up.
+    int32_t shown = 0;
+    for (int attempt = 0; attempt < 40 && chosen.empty(); ++attempt) {
+        user->Start(150, 0);
+        shown |= frame->PopupMenu(menu, 10, 10);  // returns once the menu closed
+        user->Stop();
+        testsupport::pumpFor(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(chosen, std::vector<int32_t>{5006});
     EXPECT_EQ(frame->PopupMenu({}, 10, 10), 0);
     menu->Free();
