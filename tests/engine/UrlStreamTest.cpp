@@ -250,6 +250,21 @@ TEST_F(UrlStream, DroppedLiveStreamIsReconnected)
     EXPECT_EQ(requests.back().header("Icy-MetaData"), "1");
 }
 
+TEST_F(UrlStream, GarbledMetadataReconnectsInsteadOfReachingTheTag)
+{
+    std::string tone = testsupport::fixtureBytes("tone-44k.mp3");
+    std::string body = tone.substr(0, 1000) + std::string(1, '\x02') + std::string(32, '\xFF');
+    while (body.size() < 200000)
+        body += tone;  // more than the ring takes: only the garbage can end this connection soon
+    server.addRaw("/garbled", [body](const testsupport::Request&) {
+        return "ICY 200 OK\r\ncontent-type: audio/mpeg\r\nicy-metaint: 1000\r\n\r\n" + body;
+    });
+    BassHStream stream = open("/garbled");
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    EXPECT_TRUE(server.waitForRequests(2, std::chrono::milliseconds(400)));
+    EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAGTYPE_META), nullptr);
+}
+
 TEST_F(UrlStream, ServerThatNeverAnswersFailsWithinTheTimeout)
 {
     server.addStall("/silent", testsupport::Stall::BeforeHeaders);

@@ -32,6 +32,7 @@ constexpr size_t kMaxRing = 16 * 1024 * 1024;
 constexpr size_t kMaxMetaInterval = 1024 * 1024;
 constexpr uint32_t kDefaultKbps = 128;
 constexpr auto kFirstBackoff = std::chrono::milliseconds(500);
+constexpr uint64_t kHealthyBytes = 64 * 1024;
 constexpr auto kReconnectBudget = std::chrono::seconds(30);
 constexpr auto kFreeWait = std::chrono::milliseconds(900);
 constexpr char kUserAgent[] = "Kestrune/0.1";
@@ -181,14 +182,14 @@ public:
         connection->changed.wait_for(lock, kFreeWait, [&] { return connection->removed; });
     }
 
-    void unpause(UrlConnection* connection)
+    // A reader made room in a paused connection's ring.
+    void unpause()
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (multi) {
             pendingUnpause = true;
             curl_multi_wakeup(multi);
         }
-        (void)connection;
     }
 
     // Drops every connection and joins the thread.
@@ -325,9 +326,12 @@ size_t UrlConnection::onBody(const char* data, size_t length)
     }
     paused.store(false);
     connected.store(true);
-    attempts = 0;
     waitingToReconnect = false;
     received += length;
+    // Only a connection that carried a good stretch earns a fresh reconnection
+    // budget: a server that always breaks at once still runs out of it.
+    if (received >= kHealthyBytes)
+        attempts = 0;
     std::vector<uint8_t> audio;
     audio.reserve(length);
     IcyReader::Result result = icy->feed(reinterpret_cast<const uint8_t*>(data), length,
@@ -446,7 +450,9 @@ void Network::finishTransfer(const std::shared_ptr<UrlConnection>& connection, C
     auto now = Clock::now();
     if (connection->attempts == 0)
         connection->firstFailure = now;
-    auto delay = connection->outOfStep ? std::chrono::milliseconds(0) : kFirstBackoff * (1 << std::min(connection->attempts, 6));
+    auto delay = connection->outOfStep && connection->attempts == 0
+        ? std::chrono::milliseconds(0)
+        : kFirstBackoff * (1 << std::min(connection->attempts, 6));
     if (now + delay - connection->firstFailure > kReconnectBudget) {
         drop(connection);
         if (connection->proc)
@@ -464,7 +470,6 @@ void Network::run()
     for (;;) {
         std::vector<std::shared_ptr<UrlConnection>> adds;
         std::vector<std::shared_ptr<UrlConnection>> removes;
-        bool unpause = false;
         {
             std::lock_guard<std::mutex> lock(mutex);
             if (stopping) {
@@ -476,7 +481,6 @@ void Network::run()
             } else {
                 adds.swap(pendingAdds);
                 removes.swap(pendingRemoves);
-                unpause = pendingUnpause;
                 pendingUnpause = false;
             }
         }
@@ -500,8 +504,7 @@ void Network::run()
             start(connection);
         }
         auto now = Clock::now();
-        auto nextTimer = now + std::chrono::seconds(1);
-        (void)unpause;  // a wake-up only makes the loop run: every paused transfer is looked at
+        // A reader's wake-up only makes this loop run: every paused transfer is looked at.
         for (auto& connection : std::vector<std::shared_ptr<UrlConnection>>(live)) {
             // Resuming only once half the ring is free keeps the pauses few and the reads large.
             if (connection->easy && connection->paused.load() && connection->ring
@@ -511,8 +514,6 @@ void Network::run()
                 if (connection->reconnectAt <= now) {
                     connection->waitingToReconnect = false;
                     start(connection);
-                } else {
-                    nextTimer = std::min(nextTimer, connection->reconnectAt);
                 }
             }
         }
@@ -530,7 +531,11 @@ void Network::run()
                     finishTransfer(connection, result);
         }
         // A paused transfer is resumed when its reader wakes this thread, or
-        // at the latest on the next timer.
+        // at the latest on the next timer; reconnections set their own.
+        auto nextTimer = Clock::now() + std::chrono::seconds(1);
+        for (auto& connection : live)
+            if (connection->waitingToReconnect)
+                nextTimer = std::min(nextTimer, connection->reconnectAt);
         auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextTimer - Clock::now());
         long curlTimeout = -1;
         curl_multi_timeout(multi, &curlTimeout);
@@ -575,7 +580,7 @@ public:
                 size_t got = c.ring->read(buffer, count);
                 c.consumed.fetch_add(got);
                 if (c.paused.load())
-                    Network::instance().unpause(&c);
+                    Network::instance().unpause();
                 return got;
             }
             if (available == 0 && done)

@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kReadChunk = 8192;
 constexpr size_t kMaxBytesBeforeHeaders = 512 * 1024;
+constexpr long kMaxPacketBytes = 4 * 1024 * 1024;  // far past any real Vorbis packet
 
 class VorbisDecoder : public Decoder {
 public:
@@ -138,8 +139,11 @@ private:
             streamActive = true;
             headers = 0;
         }
-        if (streamActive && ogg_page_serialno(&page) == stream.serialno)
+        if (streamActive && ogg_page_serialno(&page) == stream.serialno) {
             ogg_stream_pagein(&stream, &page);
+            if (stream.body_fill > kMaxPacketBytes)
+                endLogical();  // a packet that never ends: drop the logical stream
+        }
     }
 
     void takePacket(ogg_packet& packet)
