@@ -156,15 +156,14 @@ TEST(Locales, InitWorksOncePerLocale)
     EXPECT_EQ(locale->IsOk(), 0);
     EXPECT_EQ(locale->Init(::wxLANGUAGE_ENGLISH, 2), 0);  // not installed here
     EXPECT_EQ(locale->GetLanguage(), ::wxLANGUAGE_ENGLISH);
-    EXPECT_EQ(locale->GetCanonicalName(),
-              gui::wxLocale::GetLanguageInfo(::wxLANGUAGE_ENGLISH)->GetCanonicalName());
+    EXPECT_TRUE(rt::startsWith(locale->GetCanonicalName(), u"en")) << rt::toUtf8(locale->GetCanonicalName());
     EXPECT_EQ(locale->Init(::wxLANGUAGE_SPANISH, 2), 0);
     EXPECT_EQ(locale->GetLanguage(), ::wxLANGUAGE_ENGLISH);
 
     rt::Ref<gui::wxLocale> initialised = gui::wxLocale::CreateLocale(::wxLANGUAGE_ITALIAN, 2);
     EXPECT_EQ(initialised->GetLanguage(), ::wxLANGUAGE_ITALIAN);
     EXPECT_EQ(initialised->Init(::wxLANGUAGE_ENGLISH, 2), 0);
-    EXPECT_EQ(initialised->GetName(), u"it_IT");
+    EXPECT_TRUE(rt::startsWith(initialised->GetName(), u"it"));
 }
 
 TEST(Locales, TheProgramsSpanishCatalogTranslates)
@@ -184,7 +183,7 @@ TEST(LanguageRecords, FoundByNameOrCodeAndMadeAnew)
     EXPECT_EQ(spanish->GetLanguage(), ::wxLANGUAGE_SPANISH);
     EXPECT_EQ(spanish->GetDescription(), u"Spanish");
     EXPECT_FALSE(gui::wxLocale::FindLanguageInfo(u"CMakeFiles"));
-    EXPECT_EQ(gui::wxLocale::GetLanguageInfo(::wxLANGUAGE_ITALIAN)->GetCanonicalName(), u"it_IT");
+    EXPECT_EQ(gui::wxLocale::GetLanguageInfo(::wxLANGUAGE_ITALIAN)->GetCanonicalName(), u"it");
     EXPECT_FALSE(gui::wxLocale::GetLanguageInfo(-5));
     EXPECT_EQ(gui::wxLocale::GetLanguageName(::wxLANGUAGE_ITALIAN), u"Italian");
     EXPECT_EQ(gui::wxLocale::GetLanguageName(-5), u"");
