@@ -146,6 +146,12 @@ TEST_F(NoSoundEngine, FileLengthPositionAndSeek)
     EXPECT_FALSE(BASS_ChannelSetPosition(stream, length * 2, BASS_POSMODE_BYTE));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERR_POSITION);
     EXPECT_EQ(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_END), 6826u);
+
+    // Two links of a chain: both count.
+    std::string twice = testsupport::fixtureBytes("tone-48k.ogg") + testsupport::fixtureBytes("tone-48k.ogg");
+    BassHStream chained = BASS_StreamCreateFile(1, twice.data(), 0, twice.size(), 0);
+    ASSERT_NE(chained, 0u);
+    EXPECT_NEAR(BASS_ChannelBytes2Seconds(chained, BASS_ChannelGetLength(chained, BASS_POSMODE_BYTE)), 2.0, 0.02);
 }
 
 TEST_F(NoSoundEngine, FileProceduresAreCalledAndClosedOnFree)

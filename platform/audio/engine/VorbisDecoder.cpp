@@ -11,6 +11,18 @@ namespace engine {
 namespace {
 
 constexpr size_t kReadChunk = 8192;
+
+bool readFully(ByteSource& source, uint8_t* buffer, size_t count)
+{
+    size_t got = 0;
+    while (got < count) {
+        size_t n = source.read(buffer + got, count - got);
+        if (n == 0)
+            return false;
+        got += n;
+    }
+    return true;
+}
 constexpr size_t kMaxBytesBeforeHeaders = 512 * 1024;
 constexpr long kMaxPacketBytes = 4 * 1024 * 1024;  // far past any real Vorbis packet
 
@@ -68,35 +80,54 @@ public:
 
     int64_t lengthFrames() const override { return length; }
 
+    // Sums each link's last granule position: the length of a chained file.
+    // Only page headers are read, hopping from page to page.
     void findLength()
     {
-        // The last page's granule position is the length of a single logical stream.
+        ByteSource& file = source.source();
         int64_t total = source.size();
-        if (total <= 0)
+        if (total <= 0 || !file.seek(0))
             return;
-        uint64_t back = std::min<int64_t>(total, 65536);
-        if (!source.source().seek(static_cast<uint64_t>(total) - back))
-            return;
-        std::vector<uint8_t> tail(back);
-        size_t got = 0;
-        while (got < back) {
-            size_t n = source.source().read(tail.data() + got, back - got);
-            if (n == 0)
+        int64_t frames = 0;
+        int64_t linkEnd = -1;
+        uint32_t linkSerial = 0;
+        bool inLink = false;
+        bool previousBos = false;
+        uint64_t at = 0;
+        uint8_t header[27 + 255];
+        while (at + 27 <= static_cast<uint64_t>(total)) {
+            if (!file.seek(at) || !readFully(file, header, 27) || std::memcmp(header, "OggS", 4) != 0)
+                break;  // not a clean page sequence: keep what was summed
+            size_t segments = header[26];
+            if (!readFully(file, header + 27, segments))
                 break;
-            got += n;
-        }
-        for (size_t i = got >= 27 ? got - 27 : 0; i + 27 <= got; --i) {
-            if (std::memcmp(&tail[i], "OggS", 4) == 0) {
-                int64_t granule = 0;
-                for (int b = 7; b >= 0; --b)
-                    granule = (granule << 8) | tail[i + 6 + static_cast<size_t>(b)];
-                if (granule > 0)
-                    length = granule;
-                break;
+            uint64_t body = 0;
+            for (size_t i = 0; i < segments; ++i)
+                body += header[27 + i];
+            int64_t granule = 0;
+            for (int b = 7; b >= 0; --b)
+                granule = (granule << 8) | header[6 + static_cast<size_t>(b)];
+            uint32_t serial = uint32_t(header[14]) | uint32_t(header[15]) << 8 | uint32_t(header[16]) << 16
+                | uint32_t(header[17]) << 24;
+            // A bos page after other pages starts the next link; several in a
+            // row open one multiplexed group, whose first stream is followed.
+            bool bos = (header[5] & 0x02) != 0;
+            if (bos && !previousBos) {
+                if (inLink && linkEnd > 0)
+                    frames += linkEnd;
+                inLink = true;
+                linkSerial = serial;
+                linkEnd = -1;
             }
-            if (i == 0)
-                break;
+            previousBos = bos;
+            if (inLink && serial == linkSerial && granule > 0)
+                linkEnd = granule;
+            at += 27 + segments + body;
         }
+        if (inLink && linkEnd > 0)
+            frames += linkEnd;
+        if (frames > 0)
+            length = frames;
     }
 
 private:
