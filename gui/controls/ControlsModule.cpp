@@ -5,6 +5,7 @@
 
 #include "gui/controls/ControlEvents.h"
 #include "gui/controls/ControlResourceFactories.h"
+#include "gui/windows/SizerModule.h"
 #include "gui/windows/WindowModule.h"
 
 #include <mutex>
@@ -16,6 +17,7 @@ void simpleControlsModuleInit()
     static std::once_flag once;
     std::call_once(once, [] {
         windowModuleInit();
+        sizerModuleInit();  // the static-box sizer is one of the sizers
         rt::make<TButtonEventFactory>();
         rt::make<TCheckBoxEventFactory>();
         rt::make<TSpinEventFactory>();

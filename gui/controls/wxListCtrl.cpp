@@ -314,7 +314,8 @@ int32_t wxListCtrl::InsertItem(const rt::Ref<wxListItem>& item)
 {
     ::wxListCtrl* list = listOf(*this);
     ::wxListItem* native = itemOf(item);
-    if (!list || !native)
+    // A new item's id is -1, on which the toolkit asserts: that is its refusal.
+    if (!list || !native || native->GetId() < 0)
         return -1;
     void* word = nullptr;
     if (native->GetMask() & wxLIST_MASK_DATA)

@@ -1,7 +1,9 @@
-// Static boxes over the toolkit's, with their native box and resource handler.
+// Static boxes and static-box sizers over the toolkit's, with their native
+// box, native sizer and the box's resource handler.
 
 #include "gui/controls/wxStaticBox.h"
 
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/xrc/xh_stbox.h>
 #include <wx/xrc/xmlres.h>
@@ -11,6 +13,7 @@
 #include "gui/controls/ControlsModule.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/NativeStyle.h"
+#include "gui/windows/ZelSizers.h"
 
 namespace gui {
 
@@ -26,6 +29,19 @@ public:
         bindWrapper(static_cast<::wxObject*>(this), rt::Ref<rt::Object>(wrapper));
     }
     ~ZelStaticBox() override { unbindWrapper(static_cast<::wxObject*>(this)); }
+};
+
+class ZelStaticBoxSizer : public ZelSizer<::wxStaticBoxSizer> {
+public:
+    ZelStaticBoxSizer(rt::Object* wrapper, int orientation, ::wxWindow* parent,
+                      const ::wxString& label)
+        : ZelSizer(wrapper, orientation, parent, label)
+    {
+    }
+    ZelStaticBoxSizer(rt::Object* wrapper, ::wxStaticBox* box, int orientation)
+        : ZelSizer(wrapper, box, orientation)
+    {
+    }
 };
 
 }  // namespace
@@ -67,6 +83,49 @@ rt::Ref<wxStaticBox> wxStaticBox::Create(const rt::Ref<wxWindow>& parent, int32_
     wxObjectPtr = static_cast<::wxObject*>(native);
     OnInit();
     return self;
+}
+
+// --- wxStaticBoxSizer -------------------------------------------------------------
+
+rt::Ref<wxStaticBoxSizer> wxStaticBoxSizer::CreateStaticBoxSizer(int32_t orientation,
+                                                                 const rt::Ref<wxWindow>& parent,
+                                                                 const rt::String& label)
+{
+    return rt::make<wxStaticBoxSizer>()->CreateSizer(orientation, parent, label);
+}
+
+rt::Ref<wxStaticBoxSizer> wxStaticBoxSizer::CreateStaticBoxSizerWithBox(
+    const rt::Ref<wxStaticBox>& box, int32_t orientation)
+{
+    return rt::make<wxStaticBoxSizer>()->CreateSizerWithBox(box, orientation);
+}
+
+rt::Ref<wxStaticBoxSizer> wxStaticBoxSizer::CreateSizer(int32_t orientation,
+                                                        const rt::Ref<wxWindow>& parent,
+                                                        const rt::String& label)
+{
+    simpleControlsModuleInit();
+    rt::Ref<wxStaticBoxSizer> self(this);
+    wxSizerPtr = static_cast<::wxObject*>(
+        new ZelStaticBoxSizer(this, orientation, wxWindow::nativeOf(parent), toWxString(label)));
+    return self;
+}
+
+rt::Ref<wxStaticBoxSizer> wxStaticBoxSizer::CreateSizerWithBox(const rt::Ref<wxStaticBox>& box,
+                                                               int32_t orientation)
+{
+    simpleControlsModuleInit();
+    rt::Ref<wxStaticBoxSizer> self(this);
+    auto* native = box ? dynamic_cast<::wxStaticBox*>(box->nativeAs<::wxObject>()) : nullptr;
+    wxSizerPtr = static_cast<::wxObject*>(new ZelStaticBoxSizer(this, native, orientation));
+    return self;
+}
+
+rt::Ref<wxStaticBox> wxStaticBoxSizer::GetStaticBox()
+{
+    auto* sizer = dynamic_cast<::wxStaticBoxSizer*>(nativeSizer());
+    ::wxStaticBox* box = sizer ? sizer->GetStaticBox() : nullptr;
+    return wxStaticBox::_find(box ? static_cast<::wxObject*>(box) : nullptr);
 }
 
 int32_t TStaticBoxResourceFactory::AddHandler()
