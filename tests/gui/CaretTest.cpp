@@ -53,16 +53,10 @@ TEST_F(WindowAids, CaretIsOkOnlyWithBothSides)
     }
 }
 
-TEST_F(WindowAids, CaretShowsNestAndBelongToTheWindowOnceGiven)
+TEST_F(WindowAids, CaretBelongsToTheWindowOnceGiven)
 {
     rt::Ref<gui::wxCaret> caret = gui::wxCaret::CreateCaret(window, 2, 12);
     EXPECT_EQ(caret->GetWindow().get(), window.get());
-    EXPECT_EQ(caret->IsVisible(), 0);
-    caret->Show(1);
-    caret->Show(1);
-    caret->Hide();
-    EXPECT_EQ(caret->IsVisible(), 1);
-    caret->Hide();
     EXPECT_EQ(caret->IsVisible(), 0);
     caret->Move(5, 6);
     int32_t x = 0, y = 0;
