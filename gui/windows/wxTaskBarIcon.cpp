@@ -55,6 +55,13 @@ ZelTaskBarIcon* zelOf(const gui::wxTaskBarIcon& icon)
 
 }  // namespace
 
+void wxTaskBarIcon::Delete()
+{
+    // An unregistered wrapper from _create may still name a live icon.
+    wxObjectPtr = nullptr;
+    wxEvtHandler::Delete();
+}
+
 rt::Ref<wxTaskBarIcon> wxTaskBarIcon::_create(void* ptr)
 {
     if (!ptr)

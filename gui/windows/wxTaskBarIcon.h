@@ -18,6 +18,8 @@ class wxMenu;
 
 class wxTaskBarIcon : public wxEvtHandler {
 public:
+    // Releasing a wrapper never destroys a native icon (only Free does).
+    void Delete() override;
     static rt::Ref<wxTaskBarIcon> _create(void* ptr);
     static rt::Ref<wxTaskBarIcon> _find(void* ptr);
     static rt::Ref<wxTaskBarIcon> CreateTaskBarIcon();

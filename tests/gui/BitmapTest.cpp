@@ -6,6 +6,7 @@
 #include "gui/drawing/wxBitmap.h"
 #include "gui/drawing/wxIcon.h"
 #include "gui/drawing/wxImage.h"
+#include "gui/drawing/wxImageList.h"
 #include "resources/EmbeddedResources.h"
 #include "runtime/Pixmap.h"
 #include "runtime/Stream.h"
@@ -179,6 +180,47 @@ TEST(wxBitmapColourize, AndsEachChannelAndKeepsAlpha)
     expectPixel(readBack(bitmap, 0, 0), {0x30, 0x0F, 0x00, 0x80});
     bitmap->Colourize(gui::wxColour::CreateColour(0, 0, 0, 255));
     expectPixel(readBack(bitmap, 0, 0), {0, 0, 0, 0x80});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(wxImageList, AddsGetsAndRemovesWithinItsBounds)
+{
+    auto list = gui::wxImageList::CreateImageList(4, 4, 1, 1);
+    EXPECT_EQ(gui::wxImageList::_create(list->wxObjectPtr)->GetImageCount(), 0);
+    auto bitmap = rt::make<wxBitmap>()->CreateEmpty(4, 4, -1);
+    EXPECT_EQ(list->Add(bitmap, {}), 0);
+    EXPECT_EQ(list->Add(bitmap, {}), 1);
+    EXPECT_EQ(list->Add(rt::make<wxBitmap>()->Create(), {}), -1);
+    EXPECT_EQ(list->GetImageCount(), 2);
+    int32_t width = 0, height = 0;
+    EXPECT_EQ(list->GetSize(0, width, height), 1);
+    EXPECT_EQ(width, 4);
+    EXPECT_EQ(list->GetBitmap(1)->GetWidth(), 4);
+    EXPECT_EQ(list->GetBitmap(7)->IsOk(), 0);  // no toolkit assert
+    EXPECT_EQ(list->Remove(7), 0);
+    EXPECT_EQ(list->Remove(0), 1);
+    EXPECT_EQ(list->GetImageCount(), 1);
+    // Another wrapper over the same list lets go of it without destroying it.
+    gui::wxImageList::_create(list->wxObjectPtr);
+    EXPECT_EQ(list->GetImageCount(), 1);
+    EXPECT_EQ(list->RemoveAll(), 1);
+}
+
+TEST(wxIconBundle, GivesItsIconsAndAnEmptyOneWhenEmpty)
+{
+    kestrune_resources_registerEmbeddedFiles();
+    if (!::wxImage::FindHandler(::wxBITMAP_TYPE_PNG))
+        ::wxInitAllImageHandlers();
+    auto icon = wxIcon::CreateFromFile(kIcon, kPng, -1, -1);
+    auto bundle = gui::wxIconBundle::CreateIconBundleWithIcon(icon);
+    rt::Ref<wxIcon> got = bundle->GetIcon(32, 32);
+    EXPECT_EQ(got->GetWidth(), 32);
+    EXPECT_NE(got->wxObjectPtr, icon->wxObjectPtr);
+    auto empty = gui::wxIconBundle::CreateIconBundleWithIcon(rt::make<wxIcon>()->Create());
+    EXPECT_EQ(empty->GetIcon(16, 16)->IsOk(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // mirror DC, the erase event's lent DC and a real paint of a pixmap bitmap.
 
 #include "gui/core/wxColour.h"
+#include "gui/core/TEventFactory.h"
+#include "gui/core/TEventHandler.h"
 #include "gui/drawing/DCHolder.h"
 #include "gui/drawing/wxBitmap.h"
 #include "gui/drawing/wxBrush.h"
@@ -228,6 +230,24 @@ TEST_F(PaintedFrame, ErasersLentDCOutlivesItsWrapper)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return erased > 0; }));
     EXPECT_TRUE(dcUsableAfter);
     EXPECT_EQ(gui::liveDCHolders(), holdersBefore);
+}
+
+TEST(TWindowEventFactory, BuildsTheEraseAndSetCursorEvents)
+{
+    gui::windowModuleInit();
+    auto record = rt::make<gui::TEventHandler>();
+    ::wxEraseEvent erase;
+    for (int32_t number : {418, 230}) {
+        record->eventType = number;
+        rt::Ref<gui::wxEvent> event;
+        for (auto factory = gui::TEventFactory::head(); factory && !event; factory = factory->_succ)
+            event = factory->CreateEvent(&erase, record);
+        if (number == 418)
+            EXPECT_TRUE(rt::isA<gui::wxEraseEvent>(event));
+        else
+            EXPECT_TRUE(rt::isA<gui::wxSetCursorEvent>(event));
+        EXPECT_NE(gui::TEventFactory::nativeEventType(number), number);
+    }
 }
 
 TEST(WindowDC, ClientDCIsFreedOnceAndANullWindowGivesNone)

@@ -137,7 +137,10 @@ TEST(wxTaskBarIcon, FreeFromItsOwnMenuCommandIsSafe)
             ::wxCommandEvent command(wxEVT_MENU, kQuitId);
             command.SetEventObject(menu);
             native->ProcessEvent(command);  // the chosen item
-            delete menu;                    // the popup has closed
+            // The toolkit's popup call goes on with its icon once the menu
+            // has closed, then deletes the menu.
+            EXPECT_FALSE(native->IsIconInstalled());
+            delete menu;
             return 0;
         },
         {});
