@@ -2,6 +2,7 @@
 // items and menus that are not there.
 
 #include "gui/core/Registry.h"
+#include "gui/resources/TBarResourceFactories.h"
 #include "gui/windows/wxFrame.h"
 #include "gui/windows/wxMenu.h"
 #include "gui/windows/wxMenuBar.h"
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
 
 namespace {
 
@@ -106,6 +110,24 @@ TEST_F(MenuBars, MissingItemsAndMenusChangeNothing)
     EXPECT_EQ(bar->insert(noMenu, gui::wxMenu::CreateMenu({}, 0), u"Late"), 0);
     EXPECT_EQ(bar->Append({}, u"None"), 0);
     EXPECT_EQ(bar->GetMenuCount(), 1);
+}
+
+TEST_F(MenuBars, ResourceMenuBarIsOursAndJoinsItsFrame)
+{
+    rt::make<gui::TMenuBarResourceFactory>()->AddHandler();
+    ::wxStringInputStream input(
+        "<?xml version=\"1.0\"?><resource xmlns=\"http://www.wxwidgets.org/wxxrc\">"
+        "<object class=\"wxMenuBar\" name=\"menus\"/></resource>");
+    ASSERT_TRUE(::wxXmlResource::Get()->LoadDocument(new ::wxXmlDocument(input), "menubar-test"));
+    ::wxObject* made =
+        ::wxXmlResource::Get()->LoadObject(frame->nativeWindow(), "menus", "wxMenuBar");
+    ::wxXmlResource::Get()->Unload("menubar-test");
+    ASSERT_NE(made, nullptr);
+    rt::Ref<gui::wxMenuBar> loaded = gui::wxMenuBar::_find(made);
+    EXPECT_EQ(gui::findWrapper(made).get(), loaded.get());
+    EXPECT_EQ(frame->GetMenuBar().get(), loaded.get());
+    EXPECT_FALSE(frame->menuBar);  // the frame's wrapper took no menu bar itself
+    delete bar->nativeMenuBar();  // the fixture's went to no frame
 }
 
 TEST_F(MenuBars, RemovedMenuIsTheCallersAgain)

@@ -3,13 +3,17 @@
 
 #include "gui/core/Registry.h"
 #include "gui/core/wxEvent.h"
+#include "gui/resources/TBarResourceFactories.h"
 #include "gui/drawing/wxBitmap.h"
 #include "gui/windows/wxFrame.h"
 #include "gui/windows/wxToolBar.h"
 #include "tests/support/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/sstream.h>
 #include <wx/toolbar.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
 
 namespace {
 
@@ -112,6 +116,24 @@ TEST_F(ToolBars, ToolClickReachesTheConnectedHandler)
     }, {}, {});
     EXPECT_TRUE(bar->nativeToolBar()->OnLeftClick(7, false));
     EXPECT_EQ(seen, 7);
+}
+
+TEST_F(ToolBars, ResourceToolBarIsOursAndJoinsItsFrame)
+{
+    rt::make<gui::TToolBarResourceFactory>()->AddHandler();
+    ::wxStringInputStream input(
+        "<?xml version=\"1.0\"?><resource xmlns=\"http://www.wxwidgets.org/wxxrc\">"
+        "<object class=\"wxToolBar\" name=\"tools\"><object class=\"separator\"/>"
+        "<object class=\"separator\"/></object></resource>");
+    ASSERT_TRUE(::wxXmlResource::Get()->LoadDocument(new ::wxXmlDocument(input), "toolbar-test"));
+    ::wxObject* made =
+        ::wxXmlResource::Get()->LoadObject(frame->nativeWindow(), "tools", "wxToolBar");
+    ::wxXmlResource::Get()->Unload("toolbar-test");
+    ASSERT_NE(made, nullptr);
+    rt::Ref<gui::wxToolBar> loaded = gui::wxToolBar::_find(made);
+    EXPECT_EQ(gui::findWrapper(made).get(), loaded.get());
+    EXPECT_EQ(loaded->GetToolsCount(), 2);
+    EXPECT_EQ(frame->GetToolBar().get(), loaded.get());
 }
 
 TEST(FrameToolBar, IsRegisteredOnceMade)
