@@ -37,6 +37,15 @@ public:
         bindWrapper(static_cast<::wxObject*>(this), rt::Ref<rt::Object>(wrapper));
     }
     ~ZelTextCtrl() override { unbindWrapper(static_cast<::wxObject*>(this)); }
+
+    // An Enter handler on a control without the Enter style is never called;
+    // the toolkit would assert on the connection itself.
+    bool OnDynamicBind(::wxDynamicEventTableEntry& entry) override
+    {
+        if (entry.m_eventType == wxEVT_TEXT_ENTER && !HasFlag(wxTE_PROCESS_ENTER))
+            return ::wxControl::OnDynamicBind(entry);
+        return ::wxTextCtrl::OnDynamicBind(entry);
+    }
 };
 
 ::wxTextCtrl* textOf(const wxTextCtrl& wrapper)
