@@ -263,7 +263,7 @@ KESTRUNE_AUDIO_API BassBool BASS_SetVolume(float volume);
 KESTRUNE_AUDIO_API float BASS_GetCPU(void);          // % of real time spent mixing
 KESTRUNE_AUDIO_API BassBool BASS_Start(void);
 KESTRUNE_AUDIO_API BassBool BASS_Pause(void);        // pauses the output; BASS_Start resumes
-KESTRUNE_AUDIO_API BassBool BASS_Stop(void);
+KESTRUNE_AUDIO_API BassBool BASS_Stop(void);        // as BASS_Pause: channels keep their state
 KESTRUNE_AUDIO_API BassBool BASS_Update(BassDword length);  // the mixer runs on its own; accepted
 // A name in "name.dll" form maps to the module beside the program (libname.so),
 // opened by absolute path only. 0 with FILEOPEN when it is missing, FILEFORM
@@ -283,14 +283,16 @@ KESTRUNE_AUDIO_API BassBool BASS_SetEAXParameters(int env, float vol, float deca
 // played to its end starts over either way; any other ended stream gives ENDED.
 KESTRUNE_AUDIO_API BassBool BASS_ChannelPlay(BassDword handle, BassBool restart);
 KESTRUNE_AUDIO_API BassBool BASS_ChannelPause(BassDword handle);
+// A stream with BASS_FLAG_AUTOFREE, and a recording, is freed as well.
 KESTRUNE_AUDIO_API BassBool BASS_ChannelStop(BassDword handle);
 KESTRUNE_AUDIO_API BassDword BASS_ChannelIsActive(BassDword handle);  // BASS_STATE_*
 // Peak of the last ~20 ms played, before volume: left in the low 16 bits,
 // right in the high, each 0..32768; 0 while not playing. (BassDword)-1 with
 // HANDLE for an unknown handle.
 KESTRUNE_AUDIO_API BassDword BASS_ChannelGetLevel(BassDword handle);
-// Null with NOTAVAIL when the channel has no such tag; valid until the tag
-// changes or the channel is freed.
+// Null with NOTAVAIL when the channel has no such tag. The text stays valid
+// through the next changes of that tag (a reader racing an engine thread
+// never sees freed memory) and until the channel is freed.
 KESTRUNE_AUDIO_API const char* BASS_ChannelGetTags(BassDword handle, BassDword tags);
 KESTRUNE_AUDIO_API BassBool BASS_ChannelGetAttribute(BassDword handle, BassDword attrib, float* value);
 KESTRUNE_AUDIO_API BassBool BASS_ChannelSetAttribute(BassDword handle, BassDword attrib, float value);
