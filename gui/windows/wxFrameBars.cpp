@@ -3,6 +3,7 @@
 
 #include "gui/windows/wxFrame.h"
 
+#include "gui/windows/BarModules.h"
 #include "gui/windows/ZelBars.h"
 #include "gui/windows/ZelFrame.h"
 #include "gui/windows/wxStatusBar.h"
@@ -57,6 +58,7 @@ rt::Ref<wxMenuBar> wxFrame::GetMenuBar()
 
 rt::Ref<wxStatusBar> wxFrame::CreateStatusBar(int32_t fields, int32_t style, int32_t id)
 {
+    statusBarModuleInit();
     ::wxFrame* frame = frameOf(*this);
     // The toolkit makes no second bar, and asserts.
     if (!frame || frame->GetStatusBar())
@@ -70,6 +72,7 @@ rt::Ref<wxStatusBar> wxFrame::CreateStatusBar(int32_t fields, int32_t style, int
 
 rt::Ref<wxToolBar> wxFrame::CreateToolBar(int32_t style, int32_t id)
 {
+    toolBarModuleInit();  // its events come through the tool bar's factory
     ::wxFrame* frame = frameOf(*this);
     if (!frame || frame->GetToolBar())
         return {};

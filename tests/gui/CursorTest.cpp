@@ -46,7 +46,7 @@ TEST(Cursors, WindowCopiesWhatGoesInAndWhatComesOut)
     testsupport::pumpUntil([&] { return !frame->wxObjectPtr; });
 }
 
-TEST(Cursors, UnusableCursorChangesNothingGlobally)
+TEST(Cursors, UnusableCursorIsRefusedQuietly)
 {
     rt::Ref<gui::wxCursor> none = rt::make<gui::wxCursor>()->CreateWithImage({});
     EXPECT_EQ(none->IsOk(), 0);

@@ -2,6 +2,7 @@
 // the argument order of InsertTool, and calls on tools that are not there.
 
 #include "gui/core/Registry.h"
+#include "gui/core/CoreEvents.h"
 #include "gui/core/wxEvent.h"
 #include "gui/resources/TBarResourceFactories.h"
 #include "gui/drawing/wxBitmap.h"
@@ -14,6 +15,8 @@
 #include <wx/toolbar.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
+
+#include <functional>
 
 namespace {
 
@@ -105,17 +108,32 @@ TEST_F(ToolBars, CallsOnMissingOrUnfitToolsDoNothing)
     EXPECT_EQ(bar->DeleteTool(1), 1);
 }
 
-TEST_F(ToolBars, ToolClickReachesTheConnectedHandler)
+TEST_F(ToolBars, ToolEventsReachTheConnectedHandlerAsCommands)
 {
     bar->AddTool(7, u"go", icon, {}, 0, {}, {}, {});
     bar->Realize();
-    int32_t seen = 0;
-    bar->Connect(7, 9, [&](const rt::Ref<gui::wxEvent>& event) {
-        seen = event->GetId();
-        return 0;
-    }, {}, {});
-    EXPECT_TRUE(bar->nativeToolBar()->OnLeftClick(7, false));
-    EXPECT_EQ(seen, 7);
+    // The pointer's entering names the tool in the event's Int; its id is the bar's.
+    struct Case {
+        int32_t number;
+        bool toolInInt;
+        std::function<void(::wxToolBar*)> send;
+    };
+    const Case cases[] = {
+        {9, false, [](::wxToolBar* native) { native->OnLeftClick(7, false); }},
+        {16, false, [](::wxToolBar* native) { native->OnRightClick(7, 0, 0); }},
+        {17, true, [](::wxToolBar* native) { native->OnMouseEnter(7); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        int32_t seen = 0;
+        bar->ConnectNoId(c.number, [&](const rt::Ref<gui::wxEvent>& event) {
+            rt::Ref<gui::wxCommandEvent> command = rt::cast<gui::wxCommandEvent>(event);
+            seen = !command ? -1 : c.toolInInt ? command->GetInt() : command->GetId();
+            return 0;
+        }, {});
+        c.send(bar->nativeToolBar());
+        EXPECT_EQ(seen, 7);
+    }
 }
 
 TEST_F(ToolBars, ResourceToolBarIsOursAndJoinsItsFrame)
