@@ -230,6 +230,18 @@ TEST_F(Sizers, GridBagCellSizeTakesTheColumnFirst)
     EXPECT_EQ(bag->RecalcSizes(), 0);
 }
 
+TEST_F(Sizers, FlagsThatCannotApplyAreIgnoredWithoutAssert)
+{
+    auto box = gui::wxBoxSizer::CreateBoxSizer(wxVERTICAL);
+    auto window = child(20, 10);
+    // Alignment along the box's own direction, and alignment with expansion.
+    box->Add(window, 0, wxALIGN_CENTER_VERTICAL | wxALIGN_BOTTOM, 0);
+    box->Add(child(20, 10), 1, wxEXPAND | wxALIGN_RIGHT, 0);
+    panel->SetSizer(box, 1);
+    panel->Layout();
+    EXPECT_EQ(positionOf(window), (Point{0, 0}));
+}
+
 TEST_F(Sizers, GridSizerRefusesAShapeWithoutRowsOrColumns)
 {
     auto grid = rt::make<gui::wxGridSizer>()->CreateRC(0, 2, 0, 0);
