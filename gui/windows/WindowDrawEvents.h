@@ -6,6 +6,7 @@
 
 namespace gui {
 
+class wxCursor;
 class wxDC;
 
 class wxEraseEvent : public wxEvent {
@@ -20,6 +21,10 @@ class wxSetCursorEvent : public wxEvent {
 public:
     static rt::Ref<wxSetCursorEvent> Create(void* nativeEvent,
                                             const rt::Ref<TEventHandler>& record);
+    // A new copy of the event's cursor, owned by the new wrapper.
+    virtual rt::Ref<wxCursor> GetCursor();
+    // The event takes the cursor (sharing its data); Null clears it.
+    virtual int32_t SetCursor(const rt::Ref<wxCursor>& cursor);
     virtual int32_t GetX();
     virtual int32_t GetY();
     virtual int32_t HasCursor();

@@ -1,6 +1,9 @@
 // Device contexts: holder lifetimes, point arrays, values handed back, the
 // mirror DC, the erase event's lent DC and a real paint of a pixmap bitmap.
 
+// Before the toolkit, which spells the stock cursors as macros.
+#include "gui/drawing/wxCursor.h"
+
 #include "gui/core/wxColour.h"
 #include "gui/core/TEventFactory.h"
 #include "gui/core/TEventHandler.h"
@@ -265,6 +268,29 @@ TEST(WindowDC, ClientDCIsFreedOnceAndANullWindowGivesNone)
     EXPECT_EQ(rt::make<gui::wxPaintDC>()->Create({})->wxObjectPtr, nullptr);
     frame->Destroy();
     testsupport::pumpFor(20ms);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(wxSetCursorEvent, HandsOutCopiesAndTakesCursors)
+{
+    ::wxSetCursorEvent native(7, 9);
+    auto record = rt::make<gui::TEventHandler>();
+    record->eventType = 230;
+    auto event = gui::wxSetCursorEvent::Create(&native, record);
+    EXPECT_EQ(event->GetX(), 7);
+    EXPECT_EQ(event->GetY(), 9);
+    EXPECT_EQ(event->HasCursor(), 0);
+    auto cross = rt::make<gui::wxCursor>()->StockCreate(::wxCURSOR_CROSS);
+    event->SetCursor(cross);
+    EXPECT_EQ(event->HasCursor(), 1);
+    rt::Ref<gui::wxCursor> copy = event->GetCursor();
+    EXPECT_EQ(copy->IsOk(), 1);
+    EXPECT_NE(copy->wxObjectPtr, cross->wxObjectPtr);
+    event->SetCursor({});
+    EXPECT_EQ(event->HasCursor(), 0);
 }
 
 }  // namespace
