@@ -16,7 +16,7 @@ using engine::theEngine;
 
 namespace {
 
-constexpr BassDword kVersion = 0x02040000;
+constexpr BassDword kVersion = 0x00010000;  // 1.0, high word major, low word minor
 constexpr uint32_t kDefaultRate = 44100;
 
 // Device names handed out stay valid for the run.
