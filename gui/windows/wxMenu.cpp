@@ -98,7 +98,8 @@ rt::Ref<wxMenu> wxMenu::Create(const rt::String& title, int32_t style)
 {
     menuModuleInit();
     rt::Ref<wxMenu> self(this);
-    wxObjectPtr = static_cast<::wxObject*>(new ZelMenu(this, toWxString(title), nativeStyle(style)));
+    auto* native = new ZelMenu(this, toWxString(title), nativeStyle(style));
+    wxObjectPtr = static_cast<::wxObject*>(native);
     OnInit();
     return self;
 }
@@ -381,8 +382,8 @@ int32_t wxMenu::UpdateUI(const rt::Ref<wxEvtHandler>& source)
     ::wxMenu* menu = nativeMenu();
     if (!menu)
         return 0;
-    auto* handler = source ? dynamic_cast<::wxEvtHandler*>(source->nativeAs<::wxObject>()) : nullptr;
-    menu->UpdateUI(handler);
+    ::wxObject* handler = source ? source->nativeAs<::wxObject>() : nullptr;
+    menu->UpdateUI(dynamic_cast<::wxEvtHandler*>(handler));
     return 0;
 }
 
@@ -663,8 +664,9 @@ bool isMenuNumber(int32_t number)
 rt::Ref<wxEvent> TMenuEventFactory::CreateEvent(void* nativeEvent,
                                                 const rt::Ref<TEventHandler>& record)
 {
-    return isMenuNumber(record->eventType) ? rt::Ref<wxEvent>(wxMenuEvent::Create(nativeEvent, record))
-                                           : rt::Ref<wxEvent>();
+    if (!isMenuNumber(record->eventType))
+        return {};
+    return wxMenuEvent::Create(nativeEvent, record);
 }
 
 int32_t TMenuEventFactory::GetEventType(int32_t number)

@@ -142,7 +142,8 @@ public:
     // Null or a bitmap never created: the toolkit's null bitmap.
     virtual int32_t SetBitmap(const rt::Ref<wxBitmap>& bitmap);
     // The one bitmap the item can show is the checked one.
-    virtual int32_t SetBitmaps(const rt::Ref<wxBitmap>& checked, const rt::Ref<wxBitmap>& unchecked);
+    virtual int32_t SetBitmaps(const rt::Ref<wxBitmap>& checked,
+                               const rt::Ref<wxBitmap>& unchecked);
     virtual rt::String GetHelp();
     virtual int32_t GetId();
     virtual int32_t GetKind();

@@ -48,7 +48,8 @@ class MessageBox : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(MessageBox, AnswersWithTheCodeOfTheButton)
 {
-    testsupport::ModalAnswerer user([&](const testsupport::ModalInfo&) { return GetParam().button; });
+    testsupport::ModalAnswerer user(
+        [&](const testsupport::ModalInfo&) { return GetParam().button; });
     auto timer = rt::make<AskingTimer>();
     timer->Create({}, -1);
     timer->Start(10, 1);
