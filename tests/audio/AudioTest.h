@@ -23,6 +23,7 @@ constexpr int32_t kStreamEnd = static_cast<int32_t>(0x80000000u);
 constexpr int32_t kSyncMeta = 4;
 constexpr int32_t kSyncOggChange = 12;
 constexpr int32_t kErrorFileOpen = 2;
+constexpr int32_t kErrorAlready = 14;
 constexpr int32_t kStopped = 0, kPlaying = 1, kPaused = 3;
 
 // Each test gets an engine of its own, released afterwards.

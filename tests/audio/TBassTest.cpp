@@ -2,7 +2,10 @@
 
 #include "wrappers/audio/TBass.h"
 
+#include "wrappers/audio/TBassStream.h"
+
 #include "tests/audio/AudioTest.h"
+#include "tests/support/http/FixtureServer.h"
 
 using namespace audiotest;
 
@@ -41,17 +44,15 @@ TEST_F(NoSoundTest, DeviceNameOutlivesTheLibrary)
     EXPECT_EQ(device->GetName(), name);
 }
 
+// The plug-in stays loaded for the process, so a second load in one run is
+// refused as already done; either way AAC opens afterwards.
 TEST_F(NoSoundTest, PluginLoad)
 {
-    struct Case { const char16_t* file; bool loads; };
-    for (const Case& c : {Case{u"no-such-plugin.dll", false}, Case{u"bass_aac.dll", true}}) {
-        SCOPED_TRACE(rt::toUtf8(c.file));
-        const int32_t plugin = TBass::PluginLoad(c.file, 0);
-        if (c.loads) {
-            EXPECT_NE(plugin, 0) << TBass::ErrorGetCode();
-        } else {
-            EXPECT_EQ(plugin, 0);
-            EXPECT_EQ(TBass::ErrorGetCode(), kErrorFileOpen);
-        }
-    }
+    EXPECT_EQ(TBass::PluginLoad(u"no-such-plugin.dll", 0), 0);
+    EXPECT_EQ(TBass::ErrorGetCode(), kErrorFileOpen);
+
+    const int32_t plugin = TBass::PluginLoad(u"bass_aac.dll", 0);
+    EXPECT_TRUE(plugin != 0 || TBass::ErrorGetCode() == kErrorAlready) << TBass::ErrorGetCode();
+    const std::string aac = testsupport::fixturePath("tone-44k.aac");
+    EXPECT_FALSE(TBassStream::StreamCreateFile(rt::fromUtf8(aac), 0, 0, 0).isNull()) << TBass::ErrorGetCode();
 }
