@@ -4,6 +4,7 @@
 #include "gui/controls/wxNotebook.h"
 
 #include <wx/imaglist.h>
+#include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/xrc/xh_notbk.h>
 #include <wx/xrc/xmlres.h>
@@ -284,12 +285,29 @@ int32_t wxNotebook::SetPadding(int32_t width, int32_t height)
 
 // --- resource files ---------------------------------------------------------------
 
+namespace {
+
+// The handler also meets its "notebookpage" nodes, which return the page's own
+// window: only the notebook itself gets our class and a new wrapper.
+class ZelNotebookXmlHandler
+    : public ControlXmlHandler<::wxNotebookXmlHandler, ZelNotebook, &wxNotebook::_xrcNew> {
+public:
+    ZelNotebookXmlHandler() : ControlXmlHandler("wxNotebook") {}
+    ::wxObject* DoCreateResource() override
+    {
+        if (m_class == "notebookpage" && !GetParamNode("object") && !GetParamNode("object_ref")) {
+            wxLogError("Error in resource: no control within notebook's <page> tag.");
+            return nullptr;
+        }
+        return ControlXmlHandler::DoCreateResource();
+    }
+};
+
+}  // namespace
+
 int32_t TNotebookResourceFactory::AddHandler()
 {
-    // The handler also meets its "notebookpage" nodes, which return the page's
-    // own window: only the notebook itself gets our class and a new wrapper.
-    using Handler = ControlXmlHandler<::wxNotebookXmlHandler, ZelNotebook, &wxNotebook::_xrcNew>;
-    ::wxXmlResource::Get()->InsertHandler(new Handler("wxNotebook"));
+    ::wxXmlResource::Get()->InsertHandler(new ZelNotebookXmlHandler);
     return 0;
 }
 
