@@ -80,8 +80,7 @@ enum {
 
 // ---- stream, sample and channel flags --------------------------------------
 enum {
-    BASS_FLAG_MONO = 0x2,
-    BASS_FLAG_LOOP = 0x4,
+    BASS_FLAG_LOOP = 0x2,
     BASS_FLAG_FLOAT = 0x100,           // the stream's samples are 32-bit floats (else 16-bit)
     BASS_FLAG_AUTOFREE = 0x40000,      // the engine frees the stream when it ends or stops
     BASS_FLAG_KEEP_STATUS = 0x800000   // URL streams: keep the header tags and download status
@@ -177,12 +176,13 @@ typedef struct BassChannelInfo {
     const char* filename;  // the file or URL, null for other streams; valid while the channel lives
 } BassChannelInfo;
 
+// BassChannelInfo.ctype: what a channel plays.
 enum {
-    BASS_CTYPE_STREAM = 0x10000,  // a user stream
-    BASS_CTYPE_VORBIS = 0x10002,
-    BASS_CTYPE_MP3 = 0x10005,
-    BASS_CTYPE_AAC = 0x10b00,
-    BASS_CTYPE_RECORD = 0x20000
+    BASS_CTYPE_STREAM = 1,  // a user stream
+    BASS_CTYPE_MP3 = 2,
+    BASS_CTYPE_VORBIS = 3,
+    BASS_CTYPE_AAC = 4,     // from the AAC plug-in
+    BASS_CTYPE_RECORD = 5
 };
 
 typedef struct BassSampleInfo {
