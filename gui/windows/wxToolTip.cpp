@@ -13,11 +13,18 @@ namespace gui {
 
 ::wxToolTip* wxToolTip::liveToolTip() const
 {
-    auto* tip = nativeAs<::wxToolTip>();
-    if (!tip)
+    // Compared as addresses only: a dead tooltip must not even be cast.
+    auto* address = static_cast<::wxObject*>(wxObjectPtr);
+    if (!address)
         return nullptr;
-    bool owned = anyLiveWindow([tip](::wxWindow* window) { return window->GetToolTip() == tip; });
-    return owned ? tip : nullptr;
+    ::wxToolTip* found = nullptr;
+    anyLiveWindow([address, &found](::wxWindow* window) {
+        ::wxToolTip* tip = window->GetToolTip();
+        if (tip && static_cast<::wxObject*>(tip) == address)
+            found = tip;
+        return found != nullptr;
+    });
+    return found;
 }
 
 rt::Ref<wxToolTip> wxToolTip::_create(void* ptr)
