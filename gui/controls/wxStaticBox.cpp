@@ -135,4 +135,18 @@ int32_t TStaticBoxResourceFactory::AddHandler()
     return 0;
 }
 
+rt::Ref<wxStaticBoxSizer> wxStaticBoxSizer::_create(void* ptr)
+{
+    if (!ptr)
+        return {};
+    auto wrapper = rt::make<wxStaticBoxSizer>();
+    wrapper->wxSizerPtr = ptr;
+    return wrapper;
+}
+
+rt::Ref<wxStaticBoxSizer> wxStaticBoxSizer::_xrcNew(void* ptr)
+{
+    return _create(ptr);
+}
+
 }  // namespace gui

@@ -24,6 +24,8 @@ public:
 // is made in the parent and belongs to it), box first with an existing box.
 class wxStaticBoxSizer : public wxBoxSizer {
 public:
+    static rt::Ref<wxStaticBoxSizer> _create(void* ptr);  // unbound; Null for null
+    static rt::Ref<wxStaticBoxSizer> _xrcNew(void* ptr);
     static rt::Ref<wxStaticBoxSizer> CreateStaticBoxSizer(int32_t orientation,
                                                           const rt::Ref<wxWindow>& parent,
                                                           const rt::String& label);

@@ -1,21 +1,16 @@
-// Resource files' sizers: the toolkit's own handler under a class of ours.
+// Resource files' sizers as our native sizers, bound to wrappers of their type.
 
 #include "gui/resources/TSizerResourceFactory.h"
 
-#include <wx/xrc/xh_sizer.h>
 #include <wx/xrc/xmlres.h>
+
+#include "gui/resources/ZelSizerXmlHandler.h"
 
 namespace gui {
 
-class ZelSizerXmlHandler : public ::wxSizerXmlHandler {
-    wxDECLARE_DYNAMIC_CLASS(ZelSizerXmlHandler);
-};
-
-wxIMPLEMENT_DYNAMIC_CLASS(ZelSizerXmlHandler, ::wxSizerXmlHandler);
-
 int32_t TSizerResourceFactory::AddHandler()
 {
-    ::wxXmlResource::Get()->InsertHandler(new ZelSizerXmlHandler);
+    ::wxXmlResource::Get()->InsertHandler(newSizerXmlHandler());
     return 0;
 }
 
