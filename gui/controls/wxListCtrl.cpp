@@ -351,11 +351,12 @@ int32_t wxListCtrl::SortItems(ListCompareFunction comparator, const rt::Ref<rt::
 {
     callback = std::move(comparator);
     callbackData = data;
-    auto* list = dynamic_cast<ZelListCtrl*>(listOf(*this));
+    ::wxListCtrl* list = listOf(*this);
     if (!list)
         return 0;
     rt::Ref<wxListCtrl> keep(this);  // the comparator may drop the application's references
-    SortCall call{list->recorded(), nullptr};
+    auto* ours = dynamic_cast<ZelListCtrl*>(list);
+    SortCall call{ours ? ours->recorded() : rt::Ref<rt::Object>(), nullptr};
     if (!call.list)
         call.list = rt::Ref<rt::Object>(this);
     const bool done = list->SortItems(listCtrlSortCompare, reinterpret_cast<wxIntPtr>(&call));
