@@ -28,6 +28,8 @@ protected:
         char pattern[] = "/tmp/kestrune-config-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         home = pattern;
+        if (const char* real = std::getenv("HOME"))
+            realHome = real;
         setenv("HOME", home.c_str(), 1);
         wxTheApp->SetAppName("Kestrune");
         wxTheApp->SetVendorName("Kestrune");
@@ -37,6 +39,7 @@ protected:
         if (rt::Ref<gui::wxConfigBase> old = gui::wxConfigBase::Set({}))
             old->Free();
         fs::remove_all(home);
+        setenv("HOME", realHome.c_str(), 1);
     }
 
     std::string fileText() const
@@ -48,6 +51,7 @@ protected:
     }
 
     fs::path home;
+    std::string realHome;
 };
 
 TEST_F(ConfigStore, GetMakesTheDefaultStoreOnlyWhenAsked)
