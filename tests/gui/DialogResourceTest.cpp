@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -173,6 +174,61 @@ TEST(DialogResources, EveryClassComesBackAsItsRegisteredWrapper)
     dialog->Destroy();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !dialog->wxObjectPtr; }));
     EXPECT_LT(gui::boundCount(), bound - 20);
+}
+
+// The toolkit's error log, kept for the test to read.
+class CapturedLog : public ::wxLog {
+public:
+    CapturedLog() : previous(::wxLog::SetActiveTarget(this)) {}
+    ~CapturedLog() override { ::wxLog::SetActiveTarget(previous); }
+    std::string text;
+
+protected:
+    void DoLogTextAtLevel(::wxLogLevel, const ::wxString& message) override
+    {
+        text += message.utf8_string() + "\n";
+    }
+
+private:
+    ::wxLog* previous;
+};
+
+const char kBadButtons[] = R"(<?xml version="1.0"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxDialog" name="bad">
+    <object class="wxBoxSizer">
+      <object class="sizeritem">
+        <object class="wxStdDialogButtonSizer" name="buttons">
+          <object class="button"/>
+          <object class="button"><object class="wxStaticText" name="text"><label>x</label></object></object>
+          <object class="button"><object class="wxButton" name="wxID_OK"><label>OK</label></object></object>
+        </object>
+      </object>
+    </object>
+  </object>
+</resource>)";
+
+TEST(DialogResources, ButtonSizerEntriesWithoutAButtonAreReported)
+{
+    gui::dialogModuleInit();
+    ::wxXmlResource::Get()->InitAllHandlers();
+    gui::TXMLResourceFactory::InitHandlers();
+    ::wxMemoryInputStream input(kBadButtons, std::strlen(kBadButtons));
+    ASSERT_TRUE(::wxXmlResource::Get()->LoadDocument(new ::wxXmlDocument(input), "bad.xrc"));
+    CapturedLog log;
+    ::wxDialog* native = ::wxXmlResource::Get()->LoadDialog(nullptr, "bad");
+    ASSERT_NE(native, nullptr);
+    EXPECT_NE(log.text.find("Error in resource: no button within wxStdDialogButtonSizer."),
+              std::string::npos)
+        << log.text;
+    EXPECT_NE(log.text.find("Error in resource - expected button."), std::string::npos)
+        << log.text;
+    ::wxSizer* buttons = native->GetSizer()->GetItem(size_t(0))->GetSizer();
+    auto* standard = dynamic_cast<::wxStdDialogButtonSizer*>(buttons);
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(static_cast<::wxWindow*>(standard->GetAffirmativeButton()),
+              native->FindWindow("wxID_OK"));
+    delete native;
 }
 
 }  // namespace
