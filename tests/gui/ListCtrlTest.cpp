@@ -287,6 +287,34 @@ TEST_F(ListCtrlRows, ColumnPastTheLastIsRefusedQuietly)
     EXPECT_EQ(list->GetColumnWidth(1), 80);
 }
 
+// A virtual list asks its wrapper for every row it shows.
+class NumberedRows : public gui::wxListCtrl {
+public:
+    rt::String OnGetItemText(int32_t row, int32_t column) override
+    {
+        return rt::toString(static_cast<int64_t>(row * 10 + column));
+    }
+};
+
+TEST_F(ListCtrlRows, VirtualListTakesItsTextsFromTheWrapper)
+{
+    constexpr int32_t kVirtual = 0x0200;  // wxLC_VIRTUAL
+    auto rows = rt::make<NumberedRows>();
+    rows->Create(frame, -1, 0, 0, 200, 100, kReport | kVirtual);
+    rows->InsertColumn(0, u"n", 0, 50);
+    rows->InsertColumn(1, u"m", 0, 50);
+    rows->SetItemCount(3);
+    EXPECT_EQ(rows->GetItemCount(), 3);
+    EXPECT_EQ(rows->GetItemText(2), u"20");
+    rt::Ref<gui::wxListItem> cell = gui::wxListItem::CreateListItem();
+    cell->SetId(1);
+    cell->SetColumn(1);
+    cell->SetMask(2);  // the text
+    EXPECT_EQ(rows->GetItem(cell), 1);
+    EXPECT_EQ(cell->GetText(), u"11");
+    EXPECT_FALSE(rows->GetItemData(1));
+}
+
 TEST(ListItemAttr, NullValuesStayUnset)
 {
     rt::Ref<gui::wxListItemAttr> attr = gui::wxListItemAttr::CreateItemAttr({}, {}, {});
