@@ -150,10 +150,25 @@ int32_t wxControlWithItems::GetCount()
     return items ? static_cast<int32_t>(items->GetCount()) : 0;
 }
 
+namespace {
+
+// A list box with several selections answers with its first; the toolkit
+// asserts when asked for the one selection of such a list.
+int32_t firstSelection(::wxItemContainer& items)
+{
+    auto* list = dynamic_cast<::wxListBox*>(&items);
+    if (!list || !list->HasMultipleSelection())
+        return items.GetSelection();
+    ::wxArrayInt selections;
+    return list->GetSelections(selections) > 0 ? selections[0] : -1;
+}
+
+}  // namespace
+
 int32_t wxControlWithItems::GetSelection()
 {
     ::wxItemContainer* items = itemsOf(*this);
-    return items ? items->GetSelection() : -1;
+    return items ? firstSelection(*items) : -1;
 }
 
 rt::String wxControlWithItems::GetString(int32_t index)
@@ -173,7 +188,8 @@ std::vector<rt::String> wxControlWithItems::GetStrings()
 rt::String wxControlWithItems::GetStringSelection()
 {
     ::wxItemContainer* items = itemsOf(*this);
-    return items ? fromWxString(items->GetStringSelection()) : rt::String();
+    const int32_t index = items ? firstSelection(*items) : -1;
+    return index >= 0 ? fromWxString(items->GetString(index)) : rt::String();
 }
 
 int32_t wxControlWithItems::Insert(const rt::String& item, int32_t position,

@@ -153,6 +153,22 @@ TEST_F(ListBoxItems, SearchesAndScrollsWithoutMatches)
     EXPECT_EQ(list->GetStringSelection(), u"");
 }
 
+TEST_F(ListBoxItems, SeveralSelectionsAnswerWithTheFirst)
+{
+    constexpr int32_t kMultiple = 0x0040;  // wxLB_MULTIPLE
+    rt::Ref<gui::wxListBox> list =
+        gui::wxListBox::CreateListBox(frame, -1, {u"a", u"b", u"c"}, 0, 0, 100, 100, kMultiple);
+    EXPECT_EQ(list->GetSelection(), -1);
+    list->SetSelection(2);
+    list->SetSelection(1);
+    EXPECT_EQ(list->GetSelections(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(list->GetSelection(), 1);
+    EXPECT_EQ(list->GetStringSelection(), u"b");
+    list->Deselect(1);
+    EXPECT_EQ(list->IsSelected(1), 0);
+    EXPECT_EQ(list->IsSelected(2), 1);
+}
+
 TEST_F(ListBoxItems, ChoiceStartsEmptyAndTakesItsItemsLater)
 {
     rt::Ref<gui::wxChoice> choice = gui::wxChoice::CreateChoice(frame, -1, {}, 0, 0, 120, -1, 0);
