@@ -5,6 +5,7 @@
 
 #include "gui/core/CoreEvents.h"
 #include "gui/controls/wxControl.h"
+#include "gui/windows/wxValidator.h"  // callers pass Null as the validator
 
 #include <vector>
 
@@ -16,7 +17,6 @@ class wxFont;
 class wxKeyEvent;
 class wxMouseEvent;
 class wxTextAttr;
-class wxValidator;
 
 class wxTextCtrl : public wxControl {
 public:
