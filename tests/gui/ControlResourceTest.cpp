@@ -74,7 +74,8 @@ TEST(ControlResources, BuildBoundControlsWithTheirContents)
     ::wxMemoryInputStream input(kDialog, std::strlen(kDialog));
     ASSERT_TRUE(::wxXmlResource::Get()->LoadDocument(new ::wxXmlDocument(input), "controls.xrc"));
 
-    rt::Ref<gui::wxFrame> frame = gui::wxFrame::CreateFrame({}, -1, u"resources", 0, 0, 400, 300, 0);
+    rt::Ref<gui::wxFrame> frame =
+        gui::wxFrame::CreateFrame({}, -1, u"resources", 0, 0, 400, 300, 0);
     ::wxPanel* panel = ::wxXmlResource::Get()->LoadPanel(frame->nativeWindow(), "controls");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(rt::cast<gui::wxPanel>(gui::findWrapper(panel)));

@@ -24,7 +24,8 @@ constexpr int32_t kSelected = 4;           // the selected state bit
 constexpr int32_t kItemSelected = 708;
 constexpr int32_t kItemDeselected = 709;
 
-int32_t byValue(const rt::Ref<rt::Object>& a, const rt::Ref<rt::Object>& b, const rt::Ref<rt::Object>&)
+int32_t byValue(const rt::Ref<rt::Object>& a, const rt::Ref<rt::Object>& b,
+                const rt::Ref<rt::Object>&)
 {
     return rt::cast<Probe>(a)->value - rt::cast<Probe>(b)->value;
 }

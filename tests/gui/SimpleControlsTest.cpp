@@ -68,7 +68,8 @@ TEST_F(SimpleControls, BitmapButtonKeepsItsOwnCopy)
 
 TEST_F(SimpleControls, ThirdStateOnlyWithTheThreeStateStyle)
 {
-    rt::Ref<gui::wxCheckBox> two = gui::wxCheckBox::CreateCheckBox(frame, -1, u"two", 0, 0, -1, -1, 0);
+    rt::Ref<gui::wxCheckBox> two =
+        gui::wxCheckBox::CreateCheckBox(frame, -1, u"two", 0, 0, -1, -1, 0);
     two->SetValue(1);
     two->Set3StateValue(2);  // the toolkit would assert; it is unchecked instead
     EXPECT_EQ(two->Get3StateValue(), 0);
@@ -84,7 +85,8 @@ TEST_F(SimpleControls, ThirdStateOnlyWithTheThreeStateStyle)
 
 TEST_F(SimpleControls, ClickingACheckBoxSendsItsEvent)
 {
-    rt::Ref<gui::wxCheckBox> box = gui::wxCheckBox::CreateCheckBox(frame, -1, u"stay on top", 0, 0, -1, -1, 0);
+    rt::Ref<gui::wxCheckBox> box =
+        gui::wxCheckBox::CreateCheckBox(frame, -1, u"stay on top", 0, 0, -1, -1, 0);
     int32_t heard = -1;
     box->ConnectAny(kCheckBoxClicked, [&](const rt::Ref<gui::wxEvent>& event) {
         heard = rt::cast<gui::wxCommandEvent>(event)->IsChecked();

@@ -19,7 +19,8 @@ constexpr int32_t kMultiLine = 32;
 
 class TextControls : public controltests::ControlFrame {
 protected:
-    rt::Ref<gui::wxTextCtrl> makeText(int32_t style, const rt::Ref<gui::wxValidator>& validator = {})
+    rt::Ref<gui::wxTextCtrl> makeText(int32_t style,
+                                      const rt::Ref<gui::wxValidator>& validator = {})
     {
         return gui::wxTextCtrl::CreateTextCtrl(frame, -1, u"", 0, 0, 200, -1, style, validator);
     }
@@ -73,7 +74,8 @@ TEST_F(TextControls, EnterIsReportedOnlyWithTheEnterStyle)
 
 TEST_F(TextControls, ValidatorIsCopiedAndItsWrapperKept)
 {
-    rt::Ref<gui::wxTextValidator> digits = gui::wxTextValidator::CreateTextValidator(wxFILTER_DIGITS);
+    rt::Ref<gui::wxTextValidator> digits =
+        gui::wxTextValidator::CreateTextValidator(wxFILTER_DIGITS);
     rt::Ref<gui::wxTextCtrl> text = makeText(0, digits);
     EXPECT_EQ(text->_validator.get(), digits.get());
     auto* native = dynamic_cast<::wxTextValidator*>(text->nativeWindow()->GetValidator());
