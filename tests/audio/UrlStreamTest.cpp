@@ -111,6 +111,11 @@ TEST_F(UrlStreamTest, MetadataRaisesTheRecordOncePerTitle)
     StreamOptions options;
     options.metaInterval = 4000;
     options.titles = {"First - One", "Second - Two"};
+    // Paced like a station, so titles arrive a quarter second apart. Unpaced,
+    // the engine refills its download ring in bursts that carry eight or so
+    // titles at once; the record merges them into one raise (as it must), and
+    // a burst that ends on the title already shown looks like no change here.
+    options.realTime = true;
     server.addStream("/radio", options);
     rt::Ref<TBassStream> stream = open(server, "/radio");
     ASSERT_FALSE(stream.isNull()) << TBass::ErrorGetCode();
