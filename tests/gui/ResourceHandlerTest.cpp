@@ -31,14 +31,28 @@ public:
 class ZelTestPanelXmlHandler
     : public gui::ZelXmlHandler<::wxPanelXmlHandler, ZelTestPanel, &gui::wxEvtHandler::_create> {};
 
+// Adds its handler only to the resource object of the test below: the chain
+// keeps the factory for the run, and other tests' resource files must go on
+// building the binding's own panels.
 class TTestPanelResourceFactory : public gui::TXMLResourceFactory {
 public:
+    static inline ::wxXmlResource* target = nullptr;
+
     int32_t AddHandler() override
     {
-        ::wxXmlResource::Get()->InsertHandler(new ZelTestPanelXmlHandler);
+        if (target)
+            target->InsertHandler(new ZelTestPanelXmlHandler);
         return 0;
     }
 };
+
+// Made before any module links its factories in: InitHandlers goes from the
+// head, so the oldest factory's handler is inserted last and is asked first,
+// ahead of the binding's own panel handler.
+[[maybe_unused]] const bool testFactoryLinked = [] {
+    rt::make<TTestPanelResourceFactory>();
+    return true;
+}();
 
 const char kPanels[] = R"(<?xml version="1.0"?>
 <resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
@@ -47,29 +61,47 @@ const char kPanels[] = R"(<?xml version="1.0"?>
   </object>
 </resource>)";
 
-void loadPanels()
+void loadPanels(::wxXmlResource& resources)
 {
     ::wxMemoryInputStream input(kPanels, std::strlen(kPanels));
-    ASSERT_TRUE(::wxXmlResource::Get()->LoadDocument(new ::wxXmlDocument(input), "panels.xrc"));
+    ASSERT_TRUE(resources.LoadDocument(new ::wxXmlDocument(input), "panels.xrc"));
 }
 
-TEST(ResourceHandlers, BuildBoundSubclassesOnlyAfterInitHandlers)
+// A resource object of the test's own in place of the global one, so that
+// neither the handlers other tests installed nor the test's own reach across.
+class ResourceHandlers : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = ::wxXmlResource::Set(&resources);
+        TTestPanelResourceFactory::target = &resources;
+    }
+    void TearDown() override
+    {
+        TTestPanelResourceFactory::target = nullptr;
+        ::wxXmlResource::Set(previous);
+    }
+
+    ::wxXmlResource resources;
+    ::wxXmlResource* previous = nullptr;
+};
+
+TEST_F(ResourceHandlers, BuildBoundSubclassesOnlyAfterInitHandlers)
 {
     gui::coreModuleInit();
-    ::wxXmlResource::Get()->InitAllHandlers();
-    loadPanels();
+    resources.InitAllHandlers();
+    loadPanels(resources);
     auto* frame = new ::wxFrame(nullptr, wxID_ANY, "resources");
     size_t before = gui::boundCount();
 
-    ::wxPanel* plain = ::wxXmlResource::Get()->LoadPanel(frame, "outer");
+    ::wxPanel* plain = resources.LoadPanel(frame, "outer");
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(dynamic_cast<ZelTestPanel*>(plain), nullptr);
     EXPECT_EQ(gui::boundCount(), before);
     plain->Destroy();
 
-    rt::make<TTestPanelResourceFactory>();
     gui::TXMLResourceFactory::InitHandlers();
-    ::wxPanel* outer = ::wxXmlResource::Get()->LoadPanel(frame, "outer");
+    ::wxPanel* outer = resources.LoadPanel(frame, "outer");
     ASSERT_NE(dynamic_cast<ZelTestPanel*>(outer), nullptr);
     ::wxWindow* inner = outer->FindWindow("inner");
     ASSERT_NE(dynamic_cast<ZelTestPanel*>(inner), nullptr);
