@@ -3,9 +3,11 @@
 
 #include "gui/core/Registry.h"
 #include "gui/resources/TBarResourceFactories.h"
+#include "gui/windows/BarModules.h"
 #include "gui/windows/wxFrame.h"
 #include "gui/windows/wxMenu.h"
 #include "gui/windows/wxMenuBar.h"
+#include "tests/gui/ChainProbes.h"
 #include "tests/support/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +116,11 @@ TEST_F(MenuBars, MissingItemsAndMenusChangeNothing)
 
 TEST_F(MenuBars, ResourceMenuBarIsOursAndJoinsItsFrame)
 {
-    rt::make<gui::TMenuBarResourceFactory>()->AddHandler();
+    gui::menuBarModuleInit();
+    auto factory =
+        chaintests::onlyInChain<gui::TMenuBarResourceFactory>(gui::TXMLResourceFactory::head());
+    ASSERT_TRUE(factory);
+    factory->AddHandler();
     ::wxStringInputStream input(
         "<?xml version=\"1.0\"?><resource xmlns=\"http://www.wxwidgets.org/wxxrc\">"
         "<object class=\"wxMenuBar\" name=\"menus\"/></resource>");

@@ -4,8 +4,10 @@
 #include "gui/core/Registry.h"
 #include "gui/core/wxRect.h"
 #include "gui/resources/TBarResourceFactories.h"
+#include "gui/windows/BarModules.h"
 #include "gui/windows/wxFrame.h"
 #include "gui/windows/wxStatusBar.h"
+#include "tests/gui/ChainProbes.h"
 #include "tests/support/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +94,11 @@ TEST_F(StatusBars, FieldsAndArraysThatDoNotFitChangeNothing)
 
 TEST_F(StatusBars, ResourceStatusBarIsOursAndReportsUnknownStyles)
 {
-    rt::make<gui::TStatusBarResourceFactory>()->AddHandler();
+    gui::statusBarModuleInit();
+    auto factory =
+        chaintests::onlyInChain<gui::TStatusBarResourceFactory>(gui::TXMLResourceFactory::head());
+    ASSERT_TRUE(factory);
+    factory->AddHandler();
     const char* text =
         "<?xml version=\"1.0\"?><resource xmlns=\"http://www.wxwidgets.org/wxxrc\">"
         "<object class=\"wxStatusBar\" name=\"bar\"><fields>2</fields>"

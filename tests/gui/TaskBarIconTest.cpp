@@ -8,6 +8,7 @@
 #include "gui/windows/wxMenu.h"
 #include "gui/windows/wxTaskBarIcon.h"
 #include "resources/EmbeddedResources.h"
+#include "tests/gui/ChainProbes.h"
 #include "tests/support/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +48,9 @@ gui::ZelTaskBarIcon* nativeOf(const wxTaskBarIcon& icon)
 TEST(TTaskBarIconEventFactory, AnswersForItsSevenNumbersOnly)
 {
     gui::taskBarIconModuleInit();
-    // A factory links itself into the chain for the run, so it lives on the heap.
-    auto factory = rt::make<gui::TTaskBarIconEventFactory>();
+    auto factory =
+        chaintests::onlyInChain<gui::TTaskBarIconEventFactory>(gui::TEventFactory::head());
+    ASSERT_TRUE(factory);
     auto record = rt::make<gui::TEventHandler>();
     ::wxTaskBarIconEvent native(wxEVT_TASKBAR_LEFT_DOWN, nullptr);
     for (int32_t number : {1549, 1557}) {

@@ -5,6 +5,7 @@
 #include "gui/core/Registry.h"
 #include "gui/windows/FrameModule.h"
 #include "gui/windows/wxFrame.h"
+#include "tests/gui/ChainProbes.h"
 #include "tests/support/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -201,7 +202,9 @@ TEST_F(Timers, FrameOwnerGetsTicksAndItsDestructionStopsTheTimer)
 TEST(TimerEventFactory, AnswersOnlyForTimerNumber)
 {
     gui::timerModuleInit();
-    auto factory = rt::make<gui::TTimerEventFactory>();  // joins the chain for the run
+    auto factory =
+        chaintests::onlyInChain<gui::TTimerEventFactory>(gui::TEventFactory::head());
+    ASSERT_TRUE(factory);
     auto record = rt::make<gui::TEventHandler>();
     record->eventType = kLeftDownNumber;
     EXPECT_TRUE(factory->CreateEvent(nullptr, record).isNull());

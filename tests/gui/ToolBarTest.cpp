@@ -5,9 +5,11 @@
 #include "gui/core/CoreEvents.h"
 #include "gui/core/wxEvent.h"
 #include "gui/resources/TBarResourceFactories.h"
+#include "gui/windows/BarModules.h"
 #include "gui/drawing/wxBitmap.h"
 #include "gui/windows/wxFrame.h"
 #include "gui/windows/wxToolBar.h"
+#include "tests/gui/ChainProbes.h"
 #include "tests/support/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +140,11 @@ TEST_F(ToolBars, ToolEventsReachTheConnectedHandlerAsCommands)
 
 TEST_F(ToolBars, ResourceToolBarIsOursAndJoinsItsFrame)
 {
-    rt::make<gui::TToolBarResourceFactory>()->AddHandler();
+    gui::toolBarModuleInit();
+    auto factory =
+        chaintests::onlyInChain<gui::TToolBarResourceFactory>(gui::TXMLResourceFactory::head());
+    ASSERT_TRUE(factory);
+    factory->AddHandler();
     ::wxStringInputStream input(
         "<?xml version=\"1.0\"?><resource xmlns=\"http://www.wxwidgets.org/wxxrc\">"
         "<object class=\"wxToolBar\" name=\"tools\"><object class=\"separator\"/>"
