@@ -140,6 +140,20 @@ TEST_F(LentCanvas, FreeingAMirrorLeavesTheMirroredDCUsable)
     EXPECT_FALSE(black(image, 2, 15));
 }
 
+// What the screen shows where the frame is.
+::wxImage onScreen(gui::wxFrame& frame)
+{
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    frame.GetScreenPosition(x, y);
+    frame.GetSize(width, height);
+    ::wxScreenDC screen;
+    ::wxBitmap shot(width, height, 24);
+    ::wxMemoryDC memory(shot);
+    memory.Blit(0, 0, width, height, &screen, x, y);
+    memory.SelectObject(::wxNullBitmap);
+    return shot.ConvertToImage();
+}
+
 // A shown borderless frame that paints a bitmap made from a pixmap.
 class PaintedFrame : public testing::Test {
 protected:
@@ -166,7 +180,12 @@ TEST_F(PaintedFrame, PaintShowsTheFormatFivePixmapWithRedAndBlueExchanged)
             pixel[2] = 255;
             pixel[3] = 255;
         }
-    frame = gui::wxFrame::CreateFrame({}, -1, u"paint", 40, 40, 294, 119, ::wxBORDER_NONE);
+    // The bottom right corner of the display, where no other test puts a
+    // window: tests in other processes share the screen, and the one shown
+    // last would cover this frame.
+    const ::wxSize display = ::wxGetDisplaySize();
+    frame = gui::wxFrame::CreateFrame({}, -1, u"paint", display.x - 294, display.y - 119, 294, 119,
+                                      ::wxBORDER_NONE);
     size_t holdersBefore = gui::liveDCHolders();
     int painted = 0;
     size_t holdersInside = 0;
@@ -185,18 +204,18 @@ TEST_F(PaintedFrame, PaintShowsTheFormatFivePixmapWithRedAndBlueExchanged)
     frame->Show(1);
     frame->Raise();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return painted > 0; }));
-    testsupport::pumpFor(200ms);
     EXPECT_EQ(holdersInside, holdersBefore + 1);
     EXPECT_EQ(gui::liveDCHolders(), holdersBefore);
 
-    int32_t x = 0, y = 0;
-    frame->GetScreenPosition(x, y);
-    ::wxScreenDC screen;
-    ::wxBitmap shot(294, 119, 24);
-    ::wxMemoryDC memory(shot);
-    memory.Blit(0, 0, 294, 119, &screen, x, y);
-    memory.SelectObject(::wxNullBitmap);
-    ::wxImage image = shot.ConvertToImage();
+    // The toolkit puts the painted picture on the screen after the handler
+    // returns: the screen is read until the pixmap's pure colour shows there,
+    // exchanged or not, and then checked.
+    ::wxImage image;
+    testsupport::pumpUntil([&] {
+        image = onScreen(*frame);
+        const int red = image.GetRed(147, 60), blue = image.GetBlue(147, 60);
+        return image.GetGreen(147, 60) == 0 && red + blue == 255 && (red == 0 || blue == 0);
+    });
     EXPECT_EQ(image.GetRed(147, 60), 0);
     EXPECT_EQ(image.GetGreen(147, 60), 0);
     EXPECT_EQ(image.GetBlue(147, 60), 255);
