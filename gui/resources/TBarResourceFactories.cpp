@@ -40,13 +40,13 @@ class ZelMenuBarXmlHandler : public ::wxMenuBarXmlHandler {
 public:
     ::wxObject* DoCreateResource() override
     {
-        ::wxMenuBar* bar = m_instance ? wxDynamicCast(m_instance, ::wxMenuBar) : nullptr;
+        ::wxMenuBar* bar = m_instance ? dynamic_cast<::wxMenuBar*>(m_instance) : nullptr;
         if (!bar)
             bar = new ZelMenuBar(GetStyle("style"));
         bindMade<&wxMenuBar::_xrcNew>(bar);
         CreateChildren(bar);
         if (m_parentAsWindow)
-            if (auto* frame = wxDynamicCast(m_parent, ::wxFrame))
+            if (auto* frame = dynamic_cast<::wxFrame*>(m_parent))
                 frame->SetMenuBar(bar);
         return bar;
     }
@@ -83,7 +83,7 @@ class ZelStatusBarXmlHandler : public ::wxStatusBarXmlHandler {
 public:
     ::wxObject* DoCreateResource() override
     {
-        ::wxStatusBar* bar = m_instance ? wxDynamicCast(m_instance, ::wxStatusBar) : nullptr;
+        ::wxStatusBar* bar = m_instance ? dynamic_cast<::wxStatusBar*>(m_instance) : nullptr;
         if (!bar)
             bar = new ZelStatusBar;
         bindMade<&wxStatusBar::_xrcNew>(bar);
@@ -116,7 +116,7 @@ public:
 
         SetupWindow(bar);
         if (m_parentAsWindow)
-            if (auto* frame = wxDynamicCast(m_parent, ::wxFrame))
+            if (auto* frame = dynamic_cast<::wxFrame*>(m_parent))
                 frame->SetStatusBar(bar);
         return bar;
     }

@@ -63,7 +63,9 @@ private:
             return;
         }
         ::wxObject* item = CreateResFromNode(node, m_parent, nullptr);
-        if (auto* button = wxDynamicCast(item, ::wxButton))
+        // Not the toolkit's cast macro: it downcasts before it checks the class,
+        // which is undefined for the other controls a file may name here.
+        if (auto* button = dynamic_cast<::wxButton*>(item))
             filling->AddButton(button);
         else
             wxLogError("Error in resource - expected button.");
