@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using enginetest::eventually;
@@ -17,10 +19,20 @@ constexpr BassDword kPlayerFlags = BASS_FLAG_KEEP_STATUS | BASS_FLAG_AUTOFREE | 
 
 class IcecastStream : public testing::Test {
 protected:
-    static void SetUpTestSuite() { peer = std::make_unique<IcecastPeer>(); }
+    // A peer that cannot start fails every test with its reason: thrown from
+    // here, GoogleTest would report the tests as skipped and CTest believe it.
+    static void SetUpTestSuite()
+    {
+        try {
+            peer = std::make_unique<IcecastPeer>();
+        } catch (const std::exception& error) {
+            peerError = error.what();
+        }
+    }
     static void TearDownTestSuite() { peer.reset(); }
     void SetUp() override
     {
+        ASSERT_TRUE(peer) << peerError;
         ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
         BASS_SetConfig(BASS_OPTION_NET_PREBUFFER, 0);
         BassHPlugin plugin = BASS_PluginLoad("bass_aac.dll", 0);
@@ -34,9 +46,11 @@ protected:
     }
 
     static std::unique_ptr<IcecastPeer> peer;
+    static std::string peerError;
 };
 
 std::unique_ptr<IcecastPeer> IcecastStream::peer;
+std::string IcecastStream::peerError;
 
 std::vector<std::string> tagLines(const char* tags)
 {
