@@ -233,7 +233,7 @@ TEST(MenuCommands, AChosenPopupItemReachesItsWindow)
     gui::timerModuleInit();
     rt::Ref<gui::wxFrame> frame = gui::wxFrame::CreateFrame({}, -1, u"popup", 0, 0, 200, 150, 0);
     frame->Show(1);
-    testsupport::pumpFor(std::chrono::milliseconds(100));
+    ASSERT_TRUE(testsupport::pumpUntilPainted(frame->wxObjectPtr));
     rt::Ref<gui::wxMenu> menu = newMenu();
     menu->Append(5006, u"Quit", {}, 0);
     menu->Append(5007, u"Other", {}, 0);

@@ -204,7 +204,7 @@ TEST_F(Windows, MouseCaptureIsHeldOnceAndReleasedOnlyWhenHeld)
 {
     frame->Show(1);
     rt::Ref<gui::wxWindow> window = child();
-    testsupport::pumpFor(std::chrono::milliseconds(50));
+    ASSERT_TRUE(testsupport::pumpUntilPainted(window->wxObjectPtr));
     window->ReleaseMouse();  // nothing held: no toolkit assert
     window->CaptureMouse();
     window->CaptureMouse();

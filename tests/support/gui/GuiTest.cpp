@@ -8,6 +8,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
+#include <wx/window.h>
 
 namespace testsupport {
 
@@ -51,6 +52,33 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 void pumpFor(std::chrono::milliseconds duration)
 {
     pumpUntil([] { return false; }, duration);
+}
+
+namespace {
+
+// Notes the window's paints and lets its own handling go on.
+struct PaintWatcher : ::wxEvtHandler {
+    void onPaint(::wxPaintEvent& event)
+    {
+        painted = true;
+        event.Skip();
+    }
+    bool painted = false;
+};
+
+}  // namespace
+
+bool pumpUntilPainted(void* window, std::chrono::milliseconds timeout)
+{
+    auto* native = dynamic_cast<::wxWindow*>(static_cast<::wxObject*>(window));
+    if (!native)
+        return false;
+    PaintWatcher watcher;
+    native->Bind(wxEVT_PAINT, &PaintWatcher::onPaint, &watcher);
+    native->Refresh();
+    const bool painted = pumpUntil([&] { return watcher.painted; }, timeout);
+    native->Unbind(wxEVT_PAINT, &PaintWatcher::onPaint, &watcher);
+    return painted;
 }
 
 struct ModalAnswerer::Hook : ::wxModalDialogHook {

@@ -19,6 +19,13 @@ bool pumpUntil(const std::function<bool()>& done,
 // Runs the event queue for a while regardless (for "nothing else happens").
 void pumpFor(std::chrono::milliseconds duration);
 
+// Runs the event queue until the shown toolkit window `window` (a ::wxWindow*
+// as its ::wxObject* address) has been painted: only then does the display
+// show it, so pointer grabs and popups on it can work. Returns whether it was
+// painted within `timeout`.
+bool pumpUntilPainted(void* window,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
 // What a modal dialog showed when it was about to run.
 struct ModalInfo {
     void* dialog = nullptr;   // the dialog as its ::wxObject* address
