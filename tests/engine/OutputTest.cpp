@@ -36,6 +36,25 @@ struct Played {
     std::vector<float> left;  // the non-silent stretch of the left channel
 };
 
+// The left channel of what the disk device wrote so far.
+std::vector<float> leftSamples(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> samples;
+    float frame[2];
+    while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
+        samples.push_back(frame[0]);
+    return samples;
+}
+
+size_t firstSound(const std::vector<float>& samples)
+{
+    size_t first = 0;
+    while (first < samples.size() && std::fabs(samples[first]) < 1e-4f)
+        ++first;
+    return first;
+}
+
 // Plays a stereo sine through device -1 on the disk driver and reads back what was written.
 Played playThroughDisk(Sine& sine, const std::filesystem::path& file)
 {
@@ -50,19 +69,20 @@ Played playThroughDisk(Sine& sine, const std::filesystem::path& file)
     EXPECT_TRUE(BASS_ChannelPlay(stream, 0));
     double seconds = static_cast<double>(sine.frames) / sine.rate;
     EXPECT_TRUE(eventually([&] { return ended.calls.load() == 1; }, std::chrono::milliseconds(int(seconds * 1000) + 3000)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the device's last block
+    // The device writes in real time, blocks behind the mixer: the tone is all
+    // in the file once a tenth of a second of file follows its length.
+    const size_t toneFrames = static_cast<size_t>(seconds * 44100);
+    EXPECT_TRUE(eventually([&] {
+        std::vector<float> samples = leftSamples(file);
+        size_t first = firstSound(samples);
+        return first < samples.size() && samples.size() >= first + toneFrames + 4410;
+    }));
     BASS_Free();
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
 
-    std::ifstream in(file, std::ios::binary);
-    std::vector<float> samples;
-    float frame[2];
-    while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
-        samples.push_back(frame[0]);
-    size_t first = 0;
-    while (first < samples.size() && std::fabs(samples[first]) < 1e-4f)
-        ++first;
+    std::vector<float> samples = leftSamples(file);
+    size_t first = firstSound(samples);
     size_t last = samples.size();
     while (last > first && std::fabs(samples[last - 1]) < 1e-4f)
         --last;
