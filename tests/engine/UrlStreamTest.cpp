@@ -6,6 +6,9 @@
 #include "platform/audio/engine/IcyReader.h"
 
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 using enginetest::eventually;
@@ -91,6 +94,54 @@ TEST_F(UrlStream, EachTitleChangeReachesTag5AndFiresOneMetaSync)
     }));
     EXPECT_EQ(meta.calls.load(), 3);
     EXPECT_EQ(BASS_ChannelIsActive(stream), static_cast<BassDword>(BASS_STATE_PLAYING));
+}
+
+// A server that sends as fast as the engine takes it fills the ring: the
+// transfer pauses, and resumes once playback has made room. No block may be
+// lost or seen twice on the way, so every sync sees the next title in turn.
+TEST_F(UrlStream, TitlesStayInOrderWhileTheRingFillsAndDrains)
+{
+    struct Titles {
+        std::thread::id caller = std::this_thread::get_id();
+        std::mutex mutex;
+        std::vector<std::string> seen;  // tag 5 at each sync the stream's own thread fired
+        static void proc(BassHSync, BassDword channel, BassDword, void* user)
+        {
+            auto& titles = *static_cast<Titles*>(user);
+            if (std::this_thread::get_id() == titles.caller)
+                return;  // the title that was in when the sync was armed: it may race the next one
+            const char* tag = BASS_ChannelGetTags(channel, BASS_TAGTYPE_META);
+            std::lock_guard<std::mutex> lock(titles.mutex);
+            titles.seen.emplace_back(tag ? tag : "");
+        }
+        size_t count()
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            return seen.size();
+        }
+    } titles;
+    constexpr int kTitles = 10;
+    StreamOptions options;
+    options.metaInterval = 4000;
+    options.titles.clear();
+    for (int i = 0; i < kTitles; ++i)
+        options.titles.push_back(std::to_string(i));
+    server.addStream("/flood", options);
+    BassHStream stream = open("/flood");
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNCTYPE_META, 0, Titles::proc, &titles), 0u);
+    ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
+    // The first fill came in while the stream opened: every title seen here
+    // came after a resume, and a dozen of them span at least two.
+    const size_t kPastAResume = 12;
+    EXPECT_TRUE(eventually([&] { return titles.count() >= kPastAResume; }, std::chrono::seconds(10)));
+    BASS_StreamFree(stream);
+    std::lock_guard<std::mutex> lock(titles.mutex);
+    for (size_t i = 1; i < titles.seen.size(); ++i) {
+        const int previous = titles.seen[i - 1].empty() ? -1 : titles.seen[i - 1][13] - '0';
+        EXPECT_EQ(titles.seen[i], "StreamTitle='" + std::to_string((previous + 1) % kTitles) + "';") << "sync " << i;
+    }
+    EXPECT_EQ(server.requests().size(), 1u) << "the stream fell out of step and was reconnected";
 }
 
 TEST(IcyReader, SplitsAnywhereGiveTheSameAudioAndTitles)
