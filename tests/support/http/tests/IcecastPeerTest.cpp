@@ -99,13 +99,24 @@ std::string headerValue(const std::string& head, const std::string& name)
 
 class IcecastPeerTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { peer = std::make_unique<IcecastPeer>(); }
+    // A peer that cannot start fails every test with its reason: thrown from
+    // here, GoogleTest would report the tests as skipped and CTest believe it.
+    static void SetUpTestSuite()
+    {
+        try {
+            peer = std::make_unique<IcecastPeer>();
+        } catch (const std::exception& error) {
+            peerError = error.what();
+        }
+    }
     static void TearDownTestSuite() { peer.reset(); }
-    void SetUp() override { ASSERT_TRUE(peer) << "the Icecast peer did not start"; }
+    void SetUp() override { ASSERT_TRUE(peer) << "the Icecast peer did not start: " << peerError; }
     static std::unique_ptr<IcecastPeer> peer;
+    static std::string peerError;
 };
 
 std::unique_ptr<IcecastPeer> IcecastPeerTest::peer;
+std::string IcecastPeerTest::peerError;
 
 TEST_F(IcecastPeerTest, MountsAnswerWithIcyHeadersAndTheirContentTypes)
 {
