@@ -3,50 +3,22 @@
 
 #ifdef KESTRUNE_DRIVER
 
+#include "tests/support/http/CommandRun.h"
 #include "tests/support/http/FixtureServer.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <vector>
 
 namespace {
 
-struct DriverRun {
-    int status = -1;
-    std::vector<std::string> lines;
-
-    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    size_t countStarting(const std::string& prefix) const
-    {
-        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
-                                                 [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-    }
-};
+using DriverRun = testsupport::CommandRun;
 
 // The dummy output keeps a machine with a sound card quiet.
 DriverRun play(const std::string& url, int seconds)
 {
-    DriverRun run;
-    const std::string command = "SDL_AUDIODRIVER=dummy " + std::string(KESTRUNE_DRIVER) + " play '" + url +
-                                "' --seconds " + std::to_string(seconds) + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::string all;
-    char chunk[4096];
-    for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-        all.append(chunk, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::istringstream in(all);
-    for (std::string line; std::getline(in, line);)
-        run.lines.push_back(line);
-    return run;
+    return testsupport::runCommand("SDL_AUDIODRIVER=dummy " + std::string(KESTRUNE_DRIVER) + " play '" + url +
+                                   "' --seconds " + std::to_string(seconds) + " 2>/dev/null");
 }
 
 }  // namespace

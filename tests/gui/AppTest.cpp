@@ -1,33 +1,16 @@
 // The application object's runs, each in a process of its own.
 
+#include "tests/support/http/CommandRun.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
-
-Outcome runScenario(const std::string& name)
+testsupport::CommandRun runScenario(const std::string& name)
 {
-    Outcome outcome;
-    std::string command = std::string(KESTRUNE_APP_SCENARIOS) + " " + name + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return outcome;
-    std::array<char, 512> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        outcome.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return testsupport::runCommand(std::string(KESTRUNE_APP_SCENARIOS) + " " + name + " 2>&1");
 }
 
 struct AppCase {
@@ -42,7 +25,7 @@ class AppRun : public testing::TestWithParam<AppCase> {};
 TEST_P(AppRun, CallsBackAndEndsAsExpected)
 {
     const AppCase& c = GetParam();
-    Outcome outcome = runScenario(c.scenario);
+    testsupport::CommandRun outcome = runScenario(c.scenario);
     SCOPED_TRACE(outcome.output);
     EXPECT_EQ(outcome.status, c.status);
     size_t from = 0;
@@ -72,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, AppRun, testing::Values(
 
 TEST(AppRun, ExitIsCalledOnce)
 {
-    Outcome outcome = runScenario("normal");
+    testsupport::CommandRun outcome = runScenario("normal");
     size_t first = outcome.output.find("only exit");
     ASSERT_NE(first, std::string::npos) << outcome.output;
     EXPECT_EQ(outcome.output.find("only exit", first + 1), std::string::npos);

@@ -1,33 +1,17 @@
 // Whole application runs that end through their windows, each in a process of
 // its own: the slice demo and the two-frame scenarios.
 
+#include "tests/support/http/CommandRun.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
-
-Outcome runCommand(const std::string& command)
+testsupport::CommandRun runCommand(const std::string& command)
 {
-    Outcome outcome;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return outcome;
-    std::array<char, 512> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        outcome.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return testsupport::runCommand(command + " 2>&1");
 }
 
 // The value printed after "key: " on its own line, or "" when missing.
@@ -42,7 +26,7 @@ std::string fact(const std::string& output, const std::string& key)
 
 TEST(SliceRun, TenTicksThenTheClosedFrameEndsTheLoop)
 {
-    Outcome outcome = runCommand(KESTRUNE_SLICE_DEMO);
+    testsupport::CommandRun outcome = runCommand(KESTRUNE_SLICE_DEMO);
     SCOPED_TRACE(outcome.output);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(fact(outcome.output, "frame size"), "294 x 119");
@@ -65,7 +49,7 @@ class FramesRun : public testing::TestWithParam<FramesCase> {};
 
 TEST_P(FramesRun, LoopEndsWithTheLastFrameThatKeepsItRunning)
 {
-    Outcome outcome = runCommand(std::string(KESTRUNE_WINDOW_SCENARIOS) + " " +
+    testsupport::CommandRun outcome = runCommand(std::string(KESTRUNE_WINDOW_SCENARIOS) + " " +
                                  GetParam().scenario);
     SCOPED_TRACE(outcome.output);
     EXPECT_EQ(outcome.status, 0);

@@ -3,57 +3,21 @@
 #ifdef KESTRUNE_DRIVER
 
 #include "tests/support/directory/DirectoryDocuments.h"
+#include "tests/support/http/CommandRun.h"
 #include "tests/support/http/FixtureServer.h"
 #include "tests/transfer/TransferTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <vector>
 
 namespace {
 
-struct DriverRun {
-    int status = -1;
-    std::vector<std::string> lines;
-
-    bool has(const std::string& line) const
-    {
-        for (const std::string& l : lines)
-            if (l == line)
-                return true;
-        return false;
-    }
-    size_t countStarting(const std::string& prefix) const
-    {
-        size_t n = 0;
-        for (const std::string& l : lines)
-            n += l.rfind(prefix, 0) == 0 ? 1 : 0;
-        return n;
-    }
-};
+using DriverRun = testsupport::CommandRun;
 
 DriverRun driver(const std::string& arguments)
 {
-    DriverRun run;
-    std::string command = std::string(KESTRUNE_DRIVER) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::string all;
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0)
-        all.append(chunk, n);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::istringstream in(all);
-    for (std::string line; std::getline(in, line);)
-        run.lines.push_back(line);
-    return run;
+    return testsupport::runCommand(std::string(KESTRUNE_DRIVER) + " " + arguments + " 2>/dev/null");
 }
 
 TEST(DriverFetch, BlockingAndPolledDownloadsReportProgressAndBytes)
