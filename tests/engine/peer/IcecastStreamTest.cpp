@@ -19,16 +19,7 @@ constexpr BassDword kPlayerFlags = BASS_FLAG_KEEP_STATUS | BASS_FLAG_AUTOFREE | 
 
 class IcecastStream : public testing::Test {
 protected:
-    // A peer that cannot start fails every test with its reason: thrown from
-    // here, GoogleTest would report the tests as skipped and CTest believe it.
-    static void SetUpTestSuite()
-    {
-        try {
-            peer = std::make_unique<IcecastPeer>();
-        } catch (const std::exception& error) {
-            peerError = error.what();
-        }
-    }
+    static void SetUpTestSuite() { peer = testsupport::startIcecastPeer(peerError); }
     static void TearDownTestSuite() { peer.reset(); }
     void SetUp() override
     {

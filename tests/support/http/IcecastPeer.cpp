@@ -100,4 +100,14 @@ void IcecastPeer::setTitle(const std::string& mount, const std::string& title)
         throw std::runtime_error("icecast peer: title update on " + mount + " failed");
 }
 
+std::unique_ptr<IcecastPeer> startIcecastPeer(std::string& error)
+{
+    try {
+        return std::make_unique<IcecastPeer>();
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
 }  // namespace testsupport

@@ -4,6 +4,7 @@
 // ADTS (/aac) mounts fed with a generated tone.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace testsupport {
@@ -33,5 +34,10 @@ private:
     std::string streamName;
     std::string streamGenre;
 };
+
+// Starts a peer for a whole test suite. A peer that cannot start gives null
+// and its reason in `error`, so every test can fail with it: thrown from a
+// suite's set-up, GoogleTest would report the tests as skipped instead.
+std::unique_ptr<IcecastPeer> startIcecastPeer(std::string& error);
 
 }  // namespace testsupport

@@ -99,16 +99,7 @@ std::string headerValue(const std::string& head, const std::string& name)
 
 class IcecastPeerTest : public testing::Test {
 protected:
-    // A peer that cannot start fails every test with its reason: thrown from
-    // here, GoogleTest would report the tests as skipped and CTest believe it.
-    static void SetUpTestSuite()
-    {
-        try {
-            peer = std::make_unique<IcecastPeer>();
-        } catch (const std::exception& error) {
-            peerError = error.what();
-        }
-    }
+    static void SetUpTestSuite() { peer = testsupport::startIcecastPeer(peerError); }
     static void TearDownTestSuite() { peer.reset(); }
     void SetUp() override { ASSERT_TRUE(peer) << "the Icecast peer did not start: " << peerError; }
     static std::unique_ptr<IcecastPeer> peer;
