@@ -123,6 +123,28 @@ Ref<FileStream> FileStream::open(const std::string& path, FileMode mode)
     return make<FileStream>(fd, mode);
 }
 
+namespace {
+
+// Repeats a read or write until `count` bytes have moved or the descriptor
+// reports its end or an error (an interrupted call is retried); returns the
+// bytes moved.
+template <class Call>
+int64_t transferAll(int64_t count, Call call)
+{
+    int64_t done = 0;
+    while (done < count) {
+        const ssize_t n = call(done, static_cast<size_t>(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+}  // namespace
+
 FileStream::~FileStream()
 {
     close();
@@ -132,34 +154,18 @@ int64_t FileStream::read(void* buffer, int64_t count)
 {
     if (fd < 0 || count <= 0)
         return 0;
-    auto* out = static_cast<uint8_t*>(buffer);
-    int64_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(fd, out + done, static_cast<size_t>(count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    return transferAll(count, [&](int64_t done, size_t n) {
+        return ::read(fd, static_cast<uint8_t*>(buffer) + done, n);
+    });
 }
 
 int64_t FileStream::write(const void* data, int64_t count)
 {
     if (fd < 0 || !writable || count <= 0)
         return 0;
-    const auto* in = static_cast<const uint8_t*>(data);
-    int64_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(fd, in + done, static_cast<size_t>(count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    return transferAll(count, [&](int64_t done, size_t n) {
+        return ::write(fd, static_cast<const uint8_t*>(data) + done, n);
+    });
 }
 
 int64_t FileStream::seek(int64_t position)

@@ -12,6 +12,17 @@
 
 namespace gui {
 
+// A new, unregistered wrapper of type T over a native sizer; Null for null.
+template <class T>
+rt::Ref<T> wrapNativeSizer(void* ptr)
+{
+    if (!ptr)
+        return {};
+    auto wrapper = rt::make<T>();
+    wrapper->wxSizerPtr = ptr;
+    return wrapper;
+}
+
 // Binds a native sizer of class Sizer to its wrapper for the sizer's life.
 // The constructors without a wrapper are for resource files: they bind
 // nothing until bind() is called.

@@ -14,16 +14,6 @@ namespace {
 
 int32_t flag(bool value) { return value ? 1 : 0; }
 
-template <class T>
-rt::Ref<T> wrap(void* ptr)
-{
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<T>();
-    wrapper->wxSizerPtr = ptr;
-    return wrapper;
-}
-
 template <class Native>
 Native* nativeAs(const wxSizer& wrapper)
 {
@@ -53,7 +43,7 @@ void writeSpan(const ::wxGBSpan& span, int32_t& rowspan, int32_t& colspan)
 
 rt::Ref<wxGridSizer> wxGridSizer::_create(void* ptr)
 {
-    return wrap<wxGridSizer>(ptr);
+    return wrapNativeSizer<wxGridSizer>(ptr);
 }
 
 rt::Ref<wxGridSizer> wxGridSizer::_xrcNew(void* ptr)
@@ -135,7 +125,7 @@ int32_t wxGridSizer::SetVGap(int32_t gap)
 
 rt::Ref<wxFlexGridSizer> wxFlexGridSizer::_create(void* ptr)
 {
-    return wrap<wxFlexGridSizer>(ptr);
+    return wrapNativeSizer<wxFlexGridSizer>(ptr);
 }
 
 rt::Ref<wxFlexGridSizer> wxFlexGridSizer::_xrcNew(void* ptr)
@@ -218,7 +208,7 @@ int32_t wxFlexGridSizer::SetNonFlexibleGrowMode(int32_t mode)
 
 rt::Ref<wxGridBagSizer> wxGridBagSizer::_create(void* ptr)
 {
-    return wrap<wxGridBagSizer>(ptr);
+    return wrapNativeSizer<wxGridBagSizer>(ptr);
 }
 
 rt::Ref<wxGridBagSizer> wxGridBagSizer::_xrcNew(void* ptr)

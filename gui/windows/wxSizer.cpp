@@ -26,16 +26,6 @@ rt::Ref<wxSizerItem> itemOf(::wxSizerItem* item)
     return wxSizerItem::_create(item);
 }
 
-template <class T>
-rt::Ref<T> wrap(void* ptr)
-{
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<T>();
-    wrapper->wxSizerPtr = ptr;
-    return wrapper;
-}
-
 void writeSize(const ::wxSize& size, int32_t& width, int32_t& height)
 {
     width = size.GetWidth();
@@ -63,7 +53,7 @@ int32_t wxSizer::_Free(rt::Object* wrapper)
 
 rt::Ref<wxSizer> wxSizer::_create(void* ptr)
 {
-    return wrap<wxSizer>(ptr);
+    return wrapNativeSizer<wxSizer>(ptr);
 }
 
 rt::Ref<wxSizer> wxSizer::_find(void* ptr)
@@ -412,7 +402,7 @@ int32_t wxSizer::ShowItem(int32_t index, int32_t show)
 
 rt::Ref<wxBoxSizer> wxBoxSizer::_create(void* ptr)
 {
-    return wrap<wxBoxSizer>(ptr);
+    return wrapNativeSizer<wxBoxSizer>(ptr);
 }
 
 rt::Ref<wxBoxSizer> wxBoxSizer::_xrcNew(void* ptr)
