@@ -10,6 +10,7 @@
 #include "wrappers/drawing/TCairoPattern.h"
 #include "wrappers/drawing/TCairoSurface.h"
 
+#include "runtime/Image.h"
 #include "runtime/Stream.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,35 @@ TEST(CairoImageSurface, OtherFormatsDrawIntoAConvertedCopy)
     surface->Flush();
     EXPECT_EQ(pixelAt(*copy, 2, 1).b, 255);
     EXPECT_EQ(std::vector<uint8_t>(rgb->pixels(), rgb->pixels() + rgb->pitch() * 2), before);
+}
+
+TEST(CairoImageSurface, FromImageDrawsIntoTheImagesOwnFirstFrame)
+{
+    // No pixmap yet: one of the image's size is made and kept by the image.
+    auto empty = rt::make<rt::Image>(5, 4);
+    auto surface = TCairoImageSurface::CreateFromImage(empty);
+    ASSERT_TRUE(empty->frames.front());
+    EXPECT_EQ(surface->Pixmap().get(), empty->frames.front().get());
+    EXPECT_EQ(surface->GetWidth(), 5);
+    EXPECT_EQ(surface->GetHeight(), 4);
+    surface->Destroy();
+
+    // Another format: the converted copy replaces it, so drawing reaches the image.
+    auto image = rt::make<rt::Image>(3, 2);
+    image->frames.front() = rt::make<rt::Pixmap>(3, 2, rt::kPixmapRgba);
+    image->frames.push_back(rt::make<rt::Pixmap>(3, 2, rt::kPixmapRgba));
+    auto drawn = TCairoImageSurface::CreateFromImage(image);
+    auto cairo = TCairo::Create(drawn);
+    cairo->SetSourceRGB(0, 1, 0);
+    cairo->Rectangle(1, 1, 1, 1);
+    cairo->Fill();
+    cairo->Destroy();
+    drawn->Flush();
+    ASSERT_EQ(image->frames.front()->format(), 5);
+    EXPECT_EQ(pixelAt(*image->frames.front(), 1, 1).g, 255);
+    EXPECT_EQ(image->frames.back()->format(), rt::kPixmapRgba);  // later frames untouched
+
+    EXPECT_FALSE(TCairoImageSurface::CreateFromImage(nullptr));
 }
 
 TEST(CairoImageSurface, FormatFivePixmapIsDrawnInPlaceAndReadAsSource)

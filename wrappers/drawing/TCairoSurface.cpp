@@ -5,6 +5,7 @@
 
 #include "wrappers/drawing/CairoNative.h"
 
+#include "runtime/Image.h"
 #include "runtime/Pixmap.h"
 
 #include <cairo-pdf.h>
@@ -179,6 +180,13 @@ rt::Ref<TCairoImageSurface> TCairoImageSurface::CreateFromPixmap(rt::Ref<rt::Pix
         != CAIRO_STATUS_SUCCESS)
         pixmap->release();  // an error surface never touches the pixels
     return rt::make<TCairoImageSurface>(surface, SurfaceReference::Owned, std::move(pixmap));
+}
+
+rt::Ref<TCairoImageSurface> TCairoImageSurface::CreateFromImage(const rt::Ref<rt::Image>& image)
+{
+    if (!image)
+        return {};
+    return CreateFromPixmap(image->firstFrameBgra());
 }
 
 rt::Ref<TCairoImageSurface> TCairoImageSurface::CreateForPixmap(int32_t width, int32_t height,

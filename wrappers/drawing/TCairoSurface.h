@@ -9,7 +9,10 @@
 #include <cstdint>
 
 struct _cairo_surface;
-namespace rt { class Pixmap; }
+namespace rt {
+class Image;
+class Pixmap;
+}  // namespace rt
 
 // Whether a wrapper holds the library reference that the surface's creation gave.
 enum class SurfaceReference { Borrowed, Owned };
@@ -80,6 +83,9 @@ public:
     static rt::Ref<TCairoImageSurface> Create(int32_t width, int32_t height, int32_t format);
     static rt::Ref<TCairoImageSurface> CreateFromPNG(const rt::String& file);
     static rt::Ref<TCairoImageSurface> CreateFromPixmap(rt::Ref<rt::Pixmap> pixmap);
+    // Over the image's first frame, which is given a format-5 pixmap first (made
+    // or converted, and kept by the image). Null for a null image.
+    static rt::Ref<TCairoImageSurface> CreateFromImage(const rt::Ref<rt::Image>& image);
     // format and alignment are not used: the pixmap is always format 5 with rows
     // aligned to 4 bytes, the only layout the library draws on.
     static rt::Ref<TCairoImageSurface> CreateForPixmap(int32_t width, int32_t height,
