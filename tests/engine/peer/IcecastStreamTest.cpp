@@ -1,13 +1,17 @@
 // URL streams from a real Icecast server: each mount plays, the station's
-// headers arrive, and a title set through the admin interface reaches the tag.
+// headers arrive, a title set through the admin interface reaches the tag, and
+// a new Ogg logical stream relayed by the server is noticed.
 #include "tests/engine/EngineTest.h"
 #include "tests/support/http/IcecastPeer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <strings.h>
 
 using enginetest::eventually;
 using enginetest::SyncCounter;
@@ -49,6 +53,17 @@ std::vector<std::string> tagLines(const char* tags)
     for (; tags && *tags; tags += std::strlen(tags) + 1)
         lines.emplace_back(tags);
     return lines;
+}
+
+// The value of the link's title comment, "" when there is none.
+std::string oggTitle(BassHStream stream)
+{
+    for (const std::string& line : tagLines(BASS_ChannelGetTags(stream, BASS_TAGTYPE_OGG))) {
+        // Comment names are case-insensitive ASCII.
+        if (line.size() > 6 && strncasecmp(line.c_str(), "title=", 6) == 0)
+            return line.substr(6);
+    }
+    return "";
 }
 
 }  // namespace
@@ -98,4 +113,24 @@ TEST_F(IcecastStream, AdminTitleReachesTheMetadataTag)
     }, std::chrono::seconds(8)));
     EXPECT_GE(meta.calls.load(), 1);
     BASS_StreamFree(stream);  // before meta goes: no sync runs after this
+}
+
+TEST_F(IcecastStream, EachNewOggLinkFiresOggChangeWithItsComments)
+{
+    BassHStream stream = open("/chain.ogg");
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    const std::string first = oggTitle(stream);
+    ASSERT_TRUE(first == "Chain Link One" || first == "Chain Link Two") << first;
+    const std::string second = first == "Chain Link One" ? "Chain Link Two" : "Chain Link One";
+    SyncCounter changes;
+    BASS_ChannelSetSync(stream, BASS_SYNCTYPE_OGG_CHANGE, 0, SyncCounter::proc, &changes);
+    ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
+    // Links last 2 s each; waiting for the way back as well shows that every
+    // link is noticed, not only the first change.
+    EXPECT_TRUE(eventually([&] { return changes.calls.load() >= 1 && oggTitle(stream) == second; },
+                           std::chrono::seconds(6)));
+    EXPECT_TRUE(eventually([&] { return changes.calls.load() >= 2 && oggTitle(stream) == first; },
+                           std::chrono::seconds(6)));
+    EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAGTYPE_META), nullptr);
+    BASS_StreamFree(stream);  // before changes goes: no sync runs after this
 }

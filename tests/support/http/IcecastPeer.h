@@ -1,7 +1,9 @@
 #pragma once
 // A real Icecast server on loopback for tests labelled "peer", run through the
 // tests/support/icecast-peer script: MP3 (/mp3), Ogg Vorbis (/ogg) and AAC
-// ADTS (/aac) mounts fed with a generated tone.
+// ADTS (/aac) mounts fed with a generated tone, and /chain.ogg, Ogg Vorbis
+// links of 2 s taking turns, each a new logical stream with the TITLE comment
+// "Chain Link One" or "Chain Link Two".
 
 #include <cstdint>
 #include <memory>
@@ -9,7 +11,7 @@
 
 namespace testsupport {
 
-// The constructor starts the server and its three sources and returns once
+// The constructor starts the server and its sources and returns once
 // every mount is up; it throws std::runtime_error when that fails (a missing
 // icecast2 or ffmpeg is a failure, not a skip). The destructor stops all of it.
 class IcecastPeer {
