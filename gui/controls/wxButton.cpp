@@ -75,11 +75,7 @@ rt::Ref<wxBitmap> copyOf(const ::wxBitmap& bitmap)
 
 rt::Ref<wxButton> wxButton::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxButton>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxButton>(ptr);
 }
 
 rt::Ref<wxButton> wxButton::_xrcNew(void* ptr)
@@ -142,11 +138,7 @@ int32_t wxButton::SetLabel(const rt::String& label)
 
 rt::Ref<wxBitmapButton> wxBitmapButton::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxBitmapButton>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxBitmapButton>(ptr);
 }
 
 rt::Ref<wxBitmapButton> wxBitmapButton::_xrcNew(void* ptr)

@@ -40,11 +40,7 @@ public:
 
 rt::Ref<wxCheckBox> wxCheckBox::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxCheckBox>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxCheckBox>(ptr);
 }
 
 rt::Ref<wxCheckBox> wxCheckBox::_xrcNew(void* ptr)

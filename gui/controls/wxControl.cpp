@@ -21,11 +21,7 @@ namespace {
 
 rt::Ref<wxControl> wxControl::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxControl>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxControl>(ptr);
 }
 
 rt::String wxControl::GetLabel()

@@ -254,11 +254,7 @@ int32_t wxControlWithItems::SetStringSelection(const rt::String& text)
 
 rt::Ref<wxChoice> wxChoice::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxChoice>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxChoice>(ptr);
 }
 
 rt::Ref<wxChoice> wxChoice::_xrcNew(void* ptr)
@@ -296,11 +292,7 @@ int32_t wxChoice::GetCurrentSelection()
 
 rt::Ref<wxListBox> wxListBox::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxListBox>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxListBox>(ptr);
 }
 
 rt::Ref<wxListBox> wxListBox::_xrcNew(void* ptr)

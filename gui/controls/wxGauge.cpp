@@ -37,11 +37,7 @@ public:
 
 rt::Ref<wxGauge> wxGauge::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxGauge>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxGauge>(ptr);
 }
 
 rt::Ref<wxGauge> wxGauge::_xrcNew(void* ptr)

@@ -206,11 +206,7 @@ void wxListCtrl::Delete()
 
 rt::Ref<wxListCtrl> wxListCtrl::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxListCtrl>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxListCtrl>(ptr);
 }
 
 rt::Ref<wxListCtrl> wxListCtrl::_xrcNew(void* ptr)

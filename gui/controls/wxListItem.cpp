@@ -56,11 +56,7 @@ void wxListItem::Delete()
 
 rt::Ref<wxListItem> wxListItem::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxListItem>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxListItem>(ptr);
 }
 
 rt::Ref<wxListItem> wxListItem::CreateListItem()

@@ -56,11 +56,7 @@ bool validPage(const ::wxBookCtrlBase& book, int32_t index)
 
 rt::Ref<wxBookCtrlBase> wxBookCtrlBase::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxBookCtrlBase>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxBookCtrlBase>(ptr);
 }
 
 int32_t wxBookCtrlBase::AddPage(const rt::Ref<wxWindow>& page, const rt::String& text,
@@ -232,11 +228,7 @@ int32_t wxBookCtrlBase::ChangeSelection(int32_t index)
 
 rt::Ref<wxNotebook> wxNotebook::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxNotebook>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxNotebook>(ptr);
 }
 
 rt::Ref<wxNotebook> wxNotebook::_xrcNew(void* ptr)

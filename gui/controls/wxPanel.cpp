@@ -36,11 +36,7 @@ public:
 
 rt::Ref<wxPanel> wxPanel::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxPanel>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxPanel>(ptr);
 }
 
 rt::Ref<wxPanel> wxPanel::_find(void* ptr)

@@ -38,11 +38,7 @@ public:
 
 rt::Ref<wxSpinButton> wxSpinButton::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxSpinButton>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxSpinButton>(ptr);
 }
 
 rt::Ref<wxSpinButton> wxSpinButton::_xrcNew(void* ptr)

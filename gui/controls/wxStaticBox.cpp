@@ -48,11 +48,7 @@ public:
 
 rt::Ref<wxStaticBox> wxStaticBox::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxStaticBox>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxStaticBox>(ptr);
 }
 
 rt::Ref<wxStaticBox> wxStaticBox::_find(void* ptr)

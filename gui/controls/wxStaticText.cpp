@@ -37,11 +37,7 @@ public:
 
 rt::Ref<wxStaticText> wxStaticText::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxStaticText>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxStaticText>(ptr);
 }
 
 rt::Ref<wxStaticText> wxStaticText::_xrcNew(void* ptr)

@@ -86,11 +86,7 @@ rt::Ref<wxTextAttr> attrCopy(const ::wxTextAttr& attr)
 
 rt::Ref<wxTextCtrl> wxTextCtrl::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxTextCtrl>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxTextCtrl>(ptr);
 }
 
 rt::Ref<wxTextCtrl> wxTextCtrl::_xrcNew(void* ptr)

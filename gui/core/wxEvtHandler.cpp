@@ -57,11 +57,7 @@ int32_t wxEvtHandler::Free()
 
 rt::Ref<wxEvtHandler> wxEvtHandler::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxEvtHandler>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxEvtHandler>(ptr);
 }
 
 rt::Ref<wxEvtHandler> wxEvtHandler::_find(void* ptr)

@@ -3,6 +3,7 @@
 // pointer, cleared when a registered native object dies.
 
 #include "runtime/Object.h"
+#include "runtime/Ref.h"
 
 #include <cstdint>
 
@@ -28,5 +29,17 @@ public:
         return static_cast<T*>(static_cast<::wxObject*>(wxObjectPtr));
     }
 };
+
+// A new, unregistered wrapper of type T over a native object; the null object
+// for a null pointer. The body of most wrappers' _create.
+template <class T>
+rt::Ref<T> wrapNative(void* ptr)
+{
+    if (!ptr)
+        return {};
+    auto wrapper = rt::make<T>();
+    wrapper->wxObjectPtr = ptr;
+    return wrapper;
+}
 
 }  // namespace gui

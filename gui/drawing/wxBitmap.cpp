@@ -63,11 +63,7 @@ void wxBitmap::Delete()
 
 rt::Ref<wxBitmap> wxBitmap::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto bitmap = rt::make<wxBitmap>();
-    bitmap->wxObjectPtr = ptr;
-    return bitmap;
+    return wrapNative<wxBitmap>(ptr);
 }
 
 rt::Ref<wxBitmap> wxBitmap::CreateBitmap()
@@ -283,11 +279,7 @@ void wxMask::Delete()
 
 rt::Ref<wxMask> wxMask::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto mask = rt::make<wxMask>();
-    mask->wxObjectPtr = ptr;
-    return mask;
+    return wrapNative<wxMask>(ptr);
 }
 
 rt::Ref<wxMask> wxMask::CreateMask(const rt::Ref<wxBitmap>& bitmap, const rt::Ref<wxColour>& colour)

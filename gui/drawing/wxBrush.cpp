@@ -37,11 +37,7 @@ void wxBrush::Delete()
 
 rt::Ref<wxBrush> wxBrush::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto brush = rt::make<wxBrush>();
-    brush->wxObjectPtr = ptr;
-    return brush;
+    return wrapNative<wxBrush>(ptr);
 }
 
 rt::Ref<wxBrush> wxBrush::Create(const rt::String& colour, int32_t style)

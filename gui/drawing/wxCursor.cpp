@@ -47,11 +47,7 @@ void wxCursor::Delete()
 
 rt::Ref<wxCursor> wxCursor::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto cursor = rt::make<wxCursor>();
-    cursor->wxObjectPtr = ptr;
-    return cursor;
+    return wrapNative<wxCursor>(ptr);
 }
 
 rt::Ref<wxCursor> wxCursor::StockCreate(int32_t id)

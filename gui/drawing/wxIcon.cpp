@@ -37,11 +37,7 @@ void wxIcon::Delete()
 
 rt::Ref<wxIcon> wxIcon::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto icon = rt::make<wxIcon>();
-    icon->wxObjectPtr = ptr;
-    return icon;
+    return wrapNative<wxIcon>(ptr);
 }
 
 const rt::Ref<wxIcon>& wxIcon::nullIcon()
@@ -137,11 +133,7 @@ void wxIconBundle::Delete()
 
 rt::Ref<wxIconBundle> wxIconBundle::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto bundle = rt::make<wxIconBundle>();
-    bundle->wxObjectPtr = ptr;
-    return bundle;
+    return wrapNative<wxIconBundle>(ptr);
 }
 
 rt::Ref<wxIconBundle> wxIconBundle::CreateIconBundle(const rt::String& file, int32_t type)

@@ -76,11 +76,7 @@ void wxImage::Delete()
 
 rt::Ref<wxImage> wxImage::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto image = rt::make<wxImage>();
-    image->wxObjectPtr = ptr;
-    return image;
+    return wrapNative<wxImage>(ptr);
 }
 
 rt::Ref<wxImage> wxImage::Create(const ImageSource& source, int32_t type, int32_t index)

@@ -52,11 +52,7 @@ void* sharedHandler(wxImageHandler* wrapper)
 
 rt::Ref<wxImageHandler> wxImageHandler::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxImageHandler>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxImageHandler>(ptr);
 }
 
 rt::String wxImageHandler::GetName()

@@ -71,11 +71,7 @@ void wxImageList::Delete()
 
 rt::Ref<wxImageList> wxImageList::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto list = rt::make<wxImageList>();
-    list->wxObjectPtr = ptr;
-    return list;
+    return wrapNative<wxImageList>(ptr);
 }
 
 rt::Ref<wxImageList> wxImageList::CreateImageList(int32_t width, int32_t height, int32_t mask,

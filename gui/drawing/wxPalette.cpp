@@ -26,11 +26,7 @@ void wxPalette::Delete()
 
 rt::Ref<wxPalette> wxPalette::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto palette = rt::make<wxPalette>();
-    palette->wxObjectPtr = ptr;
-    return palette;
+    return wrapNative<wxPalette>(ptr);
 }
 
 rt::Ref<wxPalette> wxPalette::CreatePalette(const std::vector<int32_t>& red,

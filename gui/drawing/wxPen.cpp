@@ -69,11 +69,7 @@ void wxPen::Delete()
 
 rt::Ref<wxPen> wxPen::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto pen = rt::make<wxPen>();
-    pen->wxObjectPtr = ptr;
-    return pen;
+    return wrapNative<wxPen>(ptr);
 }
 
 rt::Ref<wxPen> wxPen::Create(const rt::String& colour, int32_t width, int32_t style)

@@ -51,11 +51,7 @@ void wxRegion::Delete()
 
 rt::Ref<wxRegion> wxRegion::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto region = rt::make<wxRegion>();
-    region->wxObjectPtr = ptr;
-    return region;
+    return wrapNative<wxRegion>(ptr);
 }
 
 rt::Ref<wxRegion> wxRegion::CreateRegion(int32_t x, int32_t y, int32_t width, int32_t height)

@@ -51,11 +51,7 @@ public:
 
 rt::Ref<wxCaret> wxCaret::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto caret = rt::make<wxCaret>();
-    caret->wxObjectPtr = ptr;
-    return caret;
+    return wrapNative<wxCaret>(ptr);
 }
 
 rt::Ref<wxCaret> wxCaret::CreateCaret(const rt::Ref<wxWindow>& window, int32_t width,

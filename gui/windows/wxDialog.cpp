@@ -34,11 +34,7 @@ void wxDialog::Delete()
 
 rt::Ref<wxDialog> wxDialog::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxDialog>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxDialog>(ptr);
 }
 
 rt::Ref<wxDialog> wxDialog::_find(void* ptr)

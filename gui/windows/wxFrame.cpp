@@ -36,11 +36,7 @@ bool ZelFrame::ShouldPreventAppExit() const
 
 rt::Ref<wxFrame> wxFrame::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxFrame>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxFrame>(ptr);
 }
 
 rt::Ref<wxFrame> wxFrame::_find(void* ptr)

@@ -72,11 +72,7 @@ int32_t wxMenu::Free()
 
 rt::Ref<wxMenu> wxMenu::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxMenu>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxMenu>(ptr);
 }
 
 rt::Ref<wxMenu> wxMenu::_find(void* ptr)
@@ -427,11 +423,7 @@ rt::Ref<wxMenuItem> wxMenuItem::Create(const rt::Ref<wxMenu>& parentMenu, int32_
 
 rt::Ref<wxMenuItem> wxMenuItem::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxMenuItem>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxMenuItem>(ptr);
 }
 
 int32_t wxMenuItem::Check(int32_t check)

@@ -40,11 +40,7 @@ ZelMenuBar::~ZelMenuBar()
 
 rt::Ref<wxMenuBar> wxMenuBar::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxMenuBar>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxMenuBar>(ptr);
 }
 
 rt::Ref<wxMenuBar> wxMenuBar::_find(void* ptr)

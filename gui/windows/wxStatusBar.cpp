@@ -83,11 +83,7 @@ rt::Ref<wxStatusBar> wxStatusBar::Create(const rt::Ref<wxWindow>& parent, int32_
 
 rt::Ref<wxStatusBar> wxStatusBar::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxStatusBar>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxStatusBar>(ptr);
 }
 
 rt::Ref<wxStatusBar> wxStatusBar::_xrcNew(void* ptr)

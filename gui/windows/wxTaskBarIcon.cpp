@@ -64,11 +64,7 @@ void wxTaskBarIcon::Delete()
 
 rt::Ref<wxTaskBarIcon> wxTaskBarIcon::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto icon = rt::make<wxTaskBarIcon>();
-    icon->wxObjectPtr = ptr;
-    return icon;
+    return wrapNative<wxTaskBarIcon>(ptr);
 }
 
 rt::Ref<wxTaskBarIcon> wxTaskBarIcon::_find(void* ptr)

@@ -107,11 +107,7 @@ rt::Ref<wxToolBar> wxToolBar::Create(const rt::Ref<wxWindow>& parent, int32_t id
 
 rt::Ref<wxToolBar> wxToolBar::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxToolBar>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxToolBar>(ptr);
 }
 
 rt::Ref<wxToolBar> wxToolBar::_find(void* ptr)
@@ -471,11 +467,7 @@ int32_t wxToolBar::ToggleTool(int32_t id, int32_t toggle)
 
 rt::Ref<wxToolBarToolBase> wxToolBarToolBase::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxToolBarToolBase>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxToolBarToolBase>(ptr);
 }
 
 int32_t wxToolBarToolBase::IsButton()

@@ -29,11 +29,7 @@ namespace gui {
 
 rt::Ref<wxToolTip> wxToolTip::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto tip = rt::make<wxToolTip>();
-    tip->wxObjectPtr = ptr;
-    return tip;
+    return wrapNative<wxToolTip>(ptr);
 }
 
 int32_t wxToolTip::Enable(int32_t enable)

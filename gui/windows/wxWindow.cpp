@@ -54,11 +54,7 @@ void wxWindow::Delete()
 
 rt::Ref<wxWindow> wxWindow::_create(void* ptr)
 {
-    if (!ptr)
-        return {};
-    auto wrapper = rt::make<wxWindow>();
-    wrapper->wxObjectPtr = ptr;
-    return wrapper;
+    return wrapNative<wxWindow>(ptr);
 }
 
 rt::Ref<wxWindow> wxWindow::_find(void* ptr)
