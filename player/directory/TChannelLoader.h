@@ -6,6 +6,8 @@
 
 #include "player/directory/TSearchHistory.h"
 
+#include "runtime/Func.h"
+
 #include <map>
 
 namespace gui { class wxListCtrl; }

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace drawing { class TCairo; }
+class TCairo;
 
 namespace player {
 
@@ -38,7 +38,7 @@ public:
     // Asks for text next (the banner for an empty one); returns the text shown.
     rt::String UpdateText(const rt::String& text);
     // One step and one drawing, in a saved state of the context.
-    void Draw(const rt::Ref<drawing::TCairo>& cairo);
+    void Draw(const rt::Ref<TCairo>& cairo);
 };
 
 }  // namespace player
