@@ -1,8 +1,75 @@
-// The program's main body.
+// The program's main body: what needs no toolkit (embedded files, module
+// set-ups, the skin, the hit rectangles, the font), then the application
+// object, then the audio library's release once the toolkit's loop is over.
 
 #include "player/KestruneMain.h"
 
+#include "gui/core/CoreFunctions.h"
+#include "gui/core/wxTimer.h"
+#include "gui/system/SystemModules.h"
+#include "gui/windows/DialogModule.h"
+#include "gui/windows/FrameModule.h"
+#include "gui/windows/wxTaskBarIcon.h"
+#include "player/MyApp.h"
+#include "player/PlayerGlobals.h"
+#include "player/directory/TChannelLoader.h"
+#include "player/forms/FormsModule.h"
+#include "resources/EmbeddedResources.h"
+#include "runtime/Pixmap.h"
+#include "runtime/Stream.h"
+#include "wrappers/audio/BassModule.h"
+#include "wrappers/audio/TBass.h"
+#include "wrappers/drawing/CairoModule.h"
+#include "wrappers/drawing/TCairoFontFace.h"
+#include "wrappers/drawing/TCustomCairoFont.h"
+#include "wrappers/transfer/CurlModule.h"
+
+namespace {
+
+constexpr int32_t kCurlGlobalAll = 3;
+
+void initialiseModules()
+{
+    gui::frameModuleInit();
+    gui::timerModuleInit();
+    bassModuleInit();
+    cairoModuleInit();
+    gui::wxAboutDialogInfoModuleInit();
+    gui::wxLocaleModuleInit();
+    gui::wxSystemOptionsModuleInit();
+    gui::wxConfigBaseModuleInit();
+    gui::wxFileNameModuleInit();
+    gui::choiceDialogModuleInit();
+    gui::taskBarIconModuleInit();
+    player::formsModuleInit();
+    player::directoryModuleInit();
+}
+
+rt::Ref<rt::Pixmap> loadSkin()
+{
+    rt::Ref<rt::Stream> stream = rt::openStream(u"incbin::resources/display.png");
+    return stream ? rt::Pixmap::loadPng(*stream) : rt::Ref<rt::Pixmap>();
+}
+
+}  // namespace
+
 int kestruneMain()
 {
+    using namespace player;
+    gui::installProgramDiagnostics();
+    kestrune_resources_registerEmbeddedFiles();
+    initialiseModules();
+    translators = {u"Lucía Ferrer (es)", u"Marco Bellini (it)"};
+    transfer::curlGlobalInit(kCurlGlobalAll);
+    loader = rt::make<TChannelLoader>();
+    displayPixmap = loadSkin();
+    buttonRects = makeButtonRects();
+    ftFace = loadFreeTypeFace(u"incbin::resources/arial.ttf");
+    fontFace = TCairoFontFace::createForFreeTypeFace(ftFace, 0);
+    fontOptions = TCairoFontOptions::Create();
+
+    auto app = rt::make<MyApp>();
+    app->Run();
+    TBass::Free();
     return 0;
 }

@@ -1,0 +1,81 @@
+// The toolkit half of the start-up: store, icon, language, audio library,
+// genre list, settings, the display window and the hidden search dialog.
+
+#include "player/MyApp.h"
+
+#include "gui/core/CoreFunctions.h"
+#include "gui/drawing/wxIcon.h"
+#include "gui/system/wxConfigBase.h"
+#include "player/DebugLog.h"
+#include "player/Languages.h"
+#include "player/PlayerGlobals.h"
+#include "player/directory/TChannelLoader.h"
+#include "player/display/KSMainFrame.h"
+#include "player/store/TSettings.h"
+#include "wrappers/audio/TBass.h"
+
+namespace player {
+
+namespace {
+
+constexpr int32_t kPngType = 15;
+constexpr int32_t kNoTaskBarButton = 0x0002;
+constexpr int32_t kStayOnTop = 0x8000;
+constexpr int32_t kBothDirections = 12;
+constexpr int32_t kConfigPlaylists = 21;
+constexpr int32_t kConfigNetPreBuffer = 15;
+
+}  // namespace
+
+int32_t MyApp::OnInit()
+{
+    SetAppName(u"Kestrune");
+    SetVendorName(u"Kestrune Developers");
+    config = gui::wxConfigBase::Get(1);
+    // Station URLs and names are stored as they are: a "$" in one must not be
+    // replaced by an environment variable when it is read back.
+    config->SetExpandEnvVars(0);
+    gui::wxInitAllImageHandlers();
+    appIcon = rt::make<gui::wxIcon>();
+    appIcon->LoadFile(u"incbin::resources/icon_32x32.png", kPngType, -1, -1);
+
+    InitLocale();
+
+    if (!TBass::Init(-1, 44100, 0, nullptr, nullptr)) {
+        debugLog(u"Can't initialize device : " + rt::toString(TBass::ErrorGetCode()));
+        return 0;
+    }
+    if (TBass::PluginLoad(u"bass_aac.dll", 0) != 0)
+        aacSupported = 1;
+    TBass::SetConfig(kConfigPlaylists, 1);
+    TBass::SetConfig(kConfigNetPreBuffer, 0);
+
+    loader->GetGenres();
+
+    auto settings = rt::make<TSettings>();
+    TSettings::LoadSettings(settings);
+
+    int32_t x = config->ReadInt(u"/Global/mainX", -1);
+    int32_t y = config->ReadInt(u"/Global/mainY", -1);
+    auto frame = rt::make<KSMainFrame>();
+    mainFrame = frame;
+    int32_t style = kNoTaskBarButton | (settings->stayOnTop ? kStayOnTop : 0);
+    frame->Create({}, -1, u"Kestrune", x, y, -1, -1, style);
+    if (x == -1)
+        frame->Center(kBothDirections);
+    frame->settings = settings;
+    frame->CreateSearch();
+
+    if (settings->rememberLastPlayed) {
+        rt::String lastChannel = config->ReadString(u"/Global/lastChannel", u"");
+        if (!lastChannel.empty()) {
+            rt::String lastName = config->ReadString(u"/Global/lastChannelName", u"");
+            frame->newTrack(lastChannel, lastName);
+        }
+    }
+    frame->UpdateSettings();
+    frame->Show(1);
+    return 1;
+}
+
+}  // namespace player

@@ -1,0 +1,57 @@
+#pragma once
+// One run of the whole program for a test: a private X display, a temporary
+// home folder (the configuration file lives there), the loopback fixture as
+// the proxy for every HTTP request, and pointer and key input through xdotool.
+
+#include "tests/support/http/FixtureServer.h"
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class ProgramSession {
+public:
+    ProgramSession();  // starts the display and the fixture; the program comes later
+    ~ProgramSession();
+
+    testsupport::FixtureServer& fixture() { return server; }
+    const std::string& home() const { return homeDir; }
+    // The configuration file the program reads and writes.
+    std::string configPath() const { return homeDir + "/.Kestrune"; }
+    void writeConfig(const std::string& text) const;
+    std::string readConfig() const;
+
+    void start();  // the program, with everything it printed kept in a file
+    // The exit status, or nullopt when it had not ended by then.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    std::string programOutput() const;
+
+    // The first visible window whose name matches the pattern, once it shows.
+    std::optional<std::string> waitForWindow(const std::string& namePattern,
+                                             std::chrono::seconds timeout);
+    std::optional<WindowGeometry> geometry(const std::string& window);
+    // xdotool with this session's display; returns its output.
+    std::string xdotool(const std::string& arguments);
+
+private:
+    testsupport::FixtureServer server;
+    std::string homeDir;
+    std::string display;
+    pid_t xvfb = -1;
+    pid_t program = -1;
+    std::optional<int> exitStatus;
+};
+
+// The value of key in the [group] section of an INI text, or nullopt.
+std::optional<std::string> iniValue(const std::string& ini, const std::string& group,
+                                    const std::string& key);
+
+}  // namespace e2e
