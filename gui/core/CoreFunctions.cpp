@@ -7,6 +7,7 @@
 
 #include <wx/gdicmn.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/time.h>
 #include <wx/toplevel.h>
@@ -14,6 +15,7 @@
 #include <wx/wxcrt.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace gui {
 
@@ -210,6 +212,26 @@ int32_t wxInitAllImageHandlers()
 int32_t mapRuntimeKey(int32_t keyCode)
 {
     return keyCode;
+}
+
+namespace {
+
+void reportAssert(const ::wxString& file, int line, const ::wxString& function,
+                  const ::wxString& condition, const ::wxString& message)
+{
+    ::wxString text = ::wxString::Format("assert \"%s\" failed in %s (%s:%d)", condition,
+                                         function, file, line);
+    if (!message.empty())
+        text += ": " + message;
+    std::fprintf(stderr, "%s\n", text.utf8_string().c_str());
+}
+
+}  // namespace
+
+void installProgramDiagnostics()
+{
+    delete ::wxLog::SetActiveTarget(new ::wxLogStderr);
+    ::wxSetAssertHandler(reportAssert);
 }
 
 }  // namespace gui

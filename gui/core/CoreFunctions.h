@@ -55,6 +55,10 @@ int32_t wxIsprint(int32_t character);
 int32_t wxLaunchDefaultBrowser(const rt::String& url, int32_t flags);
 int32_t wxInitAllImageHandlers();
 
+// A program's toolkit messages and failed asserts go to standard error
+// instead of modal boxes, which would stop a player nobody is watching.
+void installProgramDiagnostics();
+
 // Toolkit key code -> the runtime's key code (0 when it has none); the other
 // way is the identity.
 int32_t mapToolkitKey(int32_t keyCode);
