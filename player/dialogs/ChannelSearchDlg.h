@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace gui { class wxMenu; class wxMenuItem; class wxTimer; }
+namespace gui { class wxMenu; class wxMenuItem; class wxTimer; class wxTimerEvent; }
 
 namespace player {
 
