@@ -1,0 +1,165 @@
+// Playing one station: opening its stream, reading its name, home page and
+// bit rate from the response headers, following its titles through the
+// metadata sync, the 50 ms tick that pauses, resumes and reads the levels,
+// and the volume and mute.
+
+#include "player/display/KSMainFrame.h"
+
+#include "gui/core/wxTimer.h"
+#include "gui/windows/wxTaskBarIcon.h"
+#include "player/PlayerGlobals.h"
+#include "player/display/TScroller.h"
+#include "wrappers/audio/TBassStream.h"
+#include "wrappers/audio/TBassSyncData.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace player {
+
+namespace {
+
+// The audio library's numbers the player passes.
+constexpr int32_t kKeepDownloadStatus = 0x800000;
+constexpr int32_t kAutoFree = 0x40000;
+constexpr int32_t kFloatSamples = 0x100;
+constexpr int32_t kStreamFlags = kKeepDownloadStatus | kAutoFree | kFloatSamples;
+constexpr int32_t kVolumeAttribute = 2;
+constexpr int32_t kTagsHttp = 3;
+constexpr int32_t kTagsIcy = 4;
+constexpr int32_t kTagsMeta = 5;
+constexpr int32_t kSyncMetadata = 4;
+constexpr int32_t kSyncOggChange = 12;
+constexpr int32_t kStatePlaying = 1;
+constexpr int32_t kStatePaused = 3;
+
+constexpr float kVolumeStep = 0.025f;
+constexpr int32_t kNameStartX = 121;
+
+// What follows the key and its colon; a line that is only the key (a server
+// that left out the colon) has no value.
+rt::String valueAfter(const rt::String& line, std::u16string_view keyWithColon)
+{
+    return line.size() > keyWithColon.size() ? line.substr(keyWithColon.size()) : rt::String();
+}
+
+// The title of a metadata tag StreamTitle='<title>';StreamUrl='...'. A tag
+// without "='" before its first "';" has no title: it gives the empty one.
+rt::String titleOf(const rt::String& tag)
+{
+    std::vector<rt::String> fields = rt::split(tag, u"';");
+    std::vector<rt::String> parts = rt::split(fields.front(), u"='");
+    return parts.size() > 1 ? parts[1] : rt::String();
+}
+
+}  // namespace
+
+void KSMainFrame::newTrack(const rt::String& url, const rt::String& name)
+{
+    playing = 0;
+    if (audioStream)
+        audioStream->Free();
+    audioStream = TBassStream::StreamCreateURL(url, 0, kStreamFlags, {}, {});
+    if (!audioStream)
+        return;  // refused: silence, and the previous station's texts stay
+
+    // A new stream plays at the kept volume even while muted; the mute flag
+    // is left as it is.
+    if (volume >= 0)
+        audioStream->SetAttribute(kVolumeAttribute, volume);
+    else
+        audioStream->GetAttribute(kVolumeAttribute, &volume);
+
+    chanName.clear();
+    chanUrl.clear();
+    chanKbps.clear();
+    chanKbpsLength = 0;
+    nameWidth = 0;
+    nameX = kNameStartX;
+    nameHold = 0;
+
+    std::vector<rt::String> lines = audioStream->GetTags(kTagsIcy);
+    if (lines.empty())
+        lines = audioStream->GetTags(kTagsHttp);
+    for (const rt::String& line : lines) {
+        rt::String key = line.substr(0, line.find(u':'));
+        if (key == u"icy-name")
+            chanName = valueAfter(line, u"icy-name:");
+        else if (key == u"icy-url")
+            chanUrl = rt::trim(valueAfter(line, u"icy-url:"));
+        else if (key == u"icy-br")
+            chanKbps = valueAfter(line, u"icy-br:");
+    }
+    if (chanName.empty())
+        chanName = name;
+    if (chanKbps.empty())
+        chanKbps = u"---";
+
+    scroller->UpdateText(chanName);  // until the first title arrives
+    currentChannel = url;
+
+    audioStream->SetSync(kSyncMetadata, 0, syncData);
+    audioStream->SetSync(kSyncOggChange, 0, syncData);
+    if (audioStream->Play(0) != 0)
+        playing = 1;
+}
+
+int32_t KSMainFrame::_OnTimer(const rt::Ref<gui::wxEvent>& event)
+{
+    return rt::cast<KSMainFrame>(event->sink)->OnTimer(rt::cast<gui::wxTimerEvent>(event));
+}
+
+int32_t KSMainFrame::OnTimer(const rt::Ref<gui::wxTimerEvent>&)
+{
+    levelLeft = 0;
+    levelRight = 0;
+    streamStatus = audioStream ? audioStream->IsActive() : -1;
+
+    if (playing == 1 && audioStream) {
+        if (streamStatus == kStatePlaying) {
+            if (makePaused)
+                audioStream->Pause();
+            if (syncData->isSet()) {
+                // Empty after an Ogg stream's new logical stream: the title stays.
+                for (const rt::String& tag : audioStream->GetTags(kTagsMeta)) {
+                    currentTrack = titleOf(tag);
+                    if (showingTooltip == 0)
+                        scroller->UpdateText(currentTrack);
+                    tbIcon->SetIcon(appIcon, u"Kestrune - " + currentTrack);
+                }
+            }
+            audioStream->GetLevel(&levelLeft, &levelRight);
+        } else if (streamStatus == kStatePaused && !makePaused) {
+            audioStream->Play(1);
+        }
+    }
+
+    // Each repaint advances the ticker, the marquee and the favourite tooltip.
+    if (IsShown())
+        Refresh(1);
+    return 0;
+}
+
+void KSMainFrame::ChangeVolume(int32_t direction)
+{
+    if (audioStream) {
+        float before = volume;
+        if (direction < 0)
+            volume = std::max(volume - kVolumeStep, 0.0f);
+        else if (direction > 0)
+            volume = std::min(volume + kVolumeStep, 1.0f);
+        if (volume != before || muted == 1)
+            audioStream->SetAttribute(kVolumeAttribute, volume);
+    }
+    muted = 0;  // any volume step ends the mute, with or without a stream
+}
+
+void KSMainFrame::ToggleMute()
+{
+    muted = muted ? 0 : 1;
+    if (audioStream)
+        audioStream->SetAttribute(kVolumeAttribute, muted ? 0.0f : volume);
+}
+
+}  // namespace player
