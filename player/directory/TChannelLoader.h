@@ -7,18 +7,18 @@
 #include "player/directory/TSearchHistory.h"
 
 #include "runtime/Func.h"
+#include "wrappers/transfer/TCurlMulti.h"  // a member: its release cleans the set up
 
 #include <map>
 
 namespace gui { class wxListCtrl; }
-namespace transfer { class TCurlMulti; }
 
 namespace player {
 
 using GenreList = rt::List<rt::String>;
-// (data, download total, downloaded, upload total, uploaded) -> 0 to go on.
-using DirectoryProgress = rt::Func<int32_t(rt::Ref<rt::Object> data, double downloadTotal,
-                                           double downloaded, double uploadTotal, double uploaded)>;
+// (data, download total, downloaded, upload total, uploaded) -> 0 to go on:
+// the transfer's own progress function.
+using DirectoryProgress = transfer::ProgressFunction;
 
 class TChannelLoader : public rt::Object {
 public:
