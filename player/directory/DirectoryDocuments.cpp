@@ -1,0 +1,209 @@
+// What the directory client reads out of the documents: station rows from a
+// station list, the Icecast directory with its genre-word index and local
+// search, and the filling of the channel list.
+
+#include "player/directory/TChannelLoader.h"
+
+#include "gui/controls/wxListCtrl.h"
+#include "gui/controls/wxListItem.h"
+#include "wrappers/xml/TxmlDoc.h"
+#include "wrappers/xml/TxmlNode.h"
+
+namespace player {
+namespace {
+
+constexpr int32_t kElementNode = 1;
+constexpr size_t kShortestGenreWord = 3;
+
+// The element children of a node, in document order; Null when it has none.
+xml::TxmlBaseList elementsOf(const rt::Ref<xml::TxmlNode>& node)
+{
+    return node->getChildren(kElementNode);
+}
+
+// The row a station-list element gives, or Null when it is no station or its
+// content type is one we cannot play.
+rt::Ref<TChannelInfo> stationRow(const rt::Ref<xml::TxmlNode>& element)
+{
+    if (element->getName() != u"station")
+        return {};
+    const rt::String type = element->getAttribute(u"mt");
+    const bool playable = type == u"audio/mpeg" || type == u"application/ogg" ||
+                          (type == u"audio/aacp" && aacSupported == 1);
+    if (!playable)
+        return {};
+    return TChannelInfo::Create(element->getAttribute(u"name"), element->getAttribute(u"id"),
+                                rt::toInt(element->getAttribute(u"br")),
+                                rt::toInt(element->getAttribute(u"lc")), element->getAttribute(u"ct"));
+}
+
+rt::Ref<TChannelInfo> icecastRow(const rt::Ref<xml::TxmlNode>& entry)
+{
+    auto row = rt::make<TChannelInfo>();
+    row->isIce = 1;
+    xml::TxmlBaseList fields = elementsOf(entry);
+    if (!fields)
+        return row;
+    for (const rt::Ref<xml::TxmlBase>& base : *fields) {
+        auto field = rt::cast<xml::TxmlNode>(base);
+        const rt::String name = field->getName();
+        if (name == u"server_name") {
+            row->name = field->getContent();
+            row->sortName = TChannelInfo::sortKeyOf(row->name);
+        } else if (name == u"listen_url") {
+            row->id = field->getContent();
+        } else if (name == u"bitrate") {
+            row->br = rt::toInt(field->getContent());
+        } else if (name == u"genre") {
+            row->genre = field->getContent();
+        } else if (name == u"current_song") {
+            row->ct = field->getContent();
+        }
+    }
+    return row;
+}
+
+// Inserts one row where the active sort direction wants it, the row object
+// held by the line.
+void insertRow(const rt::Ref<gui::wxListCtrl>& list, const rt::Ref<gui::wxListItem>& item,
+               const rt::Ref<TChannelInfo>& row, int32_t& count)
+{
+    const bool atTop = sortColumn >= 0 && sortColumn < 4 && sortFlags[sortColumn] != 0;
+    item->SetId(atTop ? 0 : count);
+    item->SetText(row->name);
+    const int32_t line = list->InsertItem(item);
+    if (line < 0)
+        return;
+    list->SetItemData(line, row);
+    list->SetStringItem(line, 1, rt::toString(static_cast<int64_t>(row->br)), -1);
+    list->SetStringItem(line, 2, rt::toString(static_cast<int64_t>(row->lc)), -1);
+    list->SetStringItem(line, 3, row->ct, -1);
+    ++count;
+}
+
+void beginFill(const rt::Ref<gui::wxListCtrl>& list)
+{
+    list->DeleteAllItems();
+    list->Hide();  // no repaint for every row while it fills
+}
+
+void endFill(const rt::Ref<gui::wxListCtrl>& list)
+{
+    list->EnsureVisible(0);
+    list->Show(1);
+    list->SortItems(TChannelLoader::sortCallback, {});
+}
+
+}  // namespace
+
+int32_t TChannelLoader::GetIceCastList(const rt::String& text)
+{
+    rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(text);
+    if (!doc)
+        return 0;
+    rt::Ref<xml::TxmlNode> root = doc->getRootElement();
+    if (!root || root->getName() != u"directory") {
+        doc->free();
+        return 0;
+    }
+
+    // Lower-cased word -> the form offered; the SHOUTcast genres' forms come first.
+    std::map<rt::String, rt::String> genreNames;
+    for (const rt::String& genre : *genres)
+        genreNames.try_emplace(rt::toLowerAscii(genre), genre);
+
+    icecastList = rt::make<ChannelList>();
+    if (xml::TxmlBaseList entries = elementsOf(root)) {
+        for (const rt::Ref<xml::TxmlBase>& entry : *entries) {
+            rt::Ref<TChannelInfo> row = icecastRow(rt::cast<xml::TxmlNode>(entry));
+            for (const rt::String& piece : rt::split(row->genre, u" ")) {
+                rt::String word = rt::trim(piece);
+                if (word.size() < kShortestGenreWord)
+                    continue;
+                rt::String key = rt::toLowerAscii(word);
+                rt::Ref<ChannelList>& filed = iceMap[key];
+                if (!filed)
+                    filed = rt::make<ChannelList>();
+                filed->addLast(row);
+                genreNames.try_emplace(std::move(key), std::move(word));  // the first form wins
+            }
+            icecastList->addLast(row);
+        }
+    }
+
+    auto offered = rt::make<GenreList>();
+    for (const auto& [key, name] : genreNames)
+        offered->addLast(name);
+    genres = offered;
+    doc->free();
+    return 0;
+}
+
+rt::Ref<ChannelList> TChannelLoader::DoSearchIce(const rt::String& text)
+{
+    if (!icecastList)
+        return {};
+    rt::Ref<ChannelList> found;
+    for (const rt::Ref<TChannelInfo>& row : *icecastList) {
+        if (row->genre.find(text) == rt::String::npos && row->sortName.find(text) == rt::String::npos)
+            continue;
+        if (!found)
+            found = rt::make<ChannelList>();
+        found->addLast(row);
+    }
+    return found;
+}
+
+rt::Ref<ChannelList> TChannelLoader::updateChannels(const rt::Ref<gui::wxListCtrl>& list,
+                                                    const rt::String& document)
+{
+    beginFill(list);
+    rt::Ref<gui::wxListItem> item = gui::wxListItem::CreateListItem();
+    rt::Ref<ChannelList> shown;
+    int32_t count = 0;
+    auto add = [&](const rt::Ref<TChannelInfo>& row) {
+        if (!shown)
+            shown = rt::make<ChannelList>();
+        shown->addLast(row);
+        insertRow(list, item, row, count);
+    };
+
+    if (!document.empty()) {
+        if (rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(document)) {
+            rt::Ref<xml::TxmlNode> root = doc->getRootElement();
+            if (root && root->getName() == u"stationlist") {
+                if (xml::TxmlBaseList stations = elementsOf(root)) {
+                    for (const rt::Ref<xml::TxmlBase>& station : *stations) {
+                        if (rt::Ref<TChannelInfo> row = stationRow(rt::cast<xml::TxmlNode>(station)))
+                            add(row);
+                    }
+                }
+            }
+            doc->free();
+        }
+    }
+    // The Icecast rows were chosen when the request started; they show even
+    // when the station list did not arrive whole.
+    if (iceResults) {
+        for (const rt::Ref<TChannelInfo>& row : *iceResults)
+            add(row);
+    }
+    endFill(list);
+    return shown;
+}
+
+rt::Ref<ChannelList> TChannelLoader::updateChannels(const rt::Ref<gui::wxListCtrl>& list,
+                                                    const rt::Ref<ChannelList>& rows)
+{
+    beginFill(list);
+    if (rows) {
+        rt::Ref<gui::wxListItem> item = gui::wxListItem::CreateListItem();
+        int32_t count = 0;
+        for (const rt::Ref<TChannelInfo>& row : *rows)
+            insertRow(list, item, row, count);
+    }
+    endFill(list);
+    return rows;
+}
+
+}  // namespace player
