@@ -1,0 +1,563 @@
+// The channel-search dialog's generated form: builds the three notebook pages
+// and connects each control's events to the static trampolines, which hand
+// them to the overridable handlers.
+
+#include "player/forms/ChannelSearchDlgBase.h"
+
+#include "gui/controls/wxButton.h"
+#include "gui/controls/wxControlWithItems.h"
+#include "gui/controls/wxGauge.h"
+#include "gui/controls/wxListCtrl.h"
+#include "gui/controls/wxNotebook.h"
+#include "gui/controls/wxPanel.h"
+#include "gui/controls/wxStaticBox.h"
+#include "gui/controls/wxStaticText.h"
+#include "gui/controls/wxTextCtrl.h"
+#include "gui/core/CoreEvents.h"
+#include "gui/core/wxMouseEvent.h"
+#include "gui/drawing/wxBitmap.h"
+#include "gui/system/Translation.h"
+#include "gui/windows/wxSizer.h"
+#include "player/DebugLog.h"
+
+namespace player {
+
+namespace {
+
+// Sizer flags and styles, as the toolkit numbers them.
+constexpr int32_t kHorizontal = 0x4;
+constexpr int32_t kVertical = 0x8;
+constexpr int32_t kBoth = 0xC;
+constexpr int32_t kAll = 0xF0;
+constexpr int32_t kRightTopBottom = 0xE0;
+constexpr int32_t kExpand = 0x2000;
+constexpr int32_t kExpandLeft = 0x2010;
+constexpr int32_t kExpandTopBottom = 0x20C0;
+constexpr int32_t kExpandAll = 0x20F0;
+constexpr int32_t kAllCentreVertical = 0x8F0;
+constexpr int32_t kAllCentre = 0x9F0;
+constexpr int32_t kExpandAllCentreVertical = 0x28F0;
+constexpr int32_t kAlignRight = 0x200;
+constexpr int32_t kAllAlignRight = 0x2F0;
+constexpr int32_t kGrowSpecified = 1;
+constexpr int32_t kBorder = 5;
+
+constexpr int32_t kTabTraversal = 0x80000;
+constexpr int32_t kAutoDraw = 0x4;
+constexpr int32_t kProcessEnter = 0x400;
+constexpr int32_t kReportSingleSel = 0x2020;
+constexpr int32_t kGaugeHorizontal = 0x4;
+constexpr int32_t kPngType = 15;
+
+// Event numbers of the binding.
+constexpr int32_t kButtonClick = 1;
+constexpr int32_t kListBoxSelect = 4;
+constexpr int32_t kTextChanged = -7;
+constexpr int32_t kTextEnter = -8;
+constexpr int32_t kRightDown = 104;
+constexpr int32_t kSize = 400;
+constexpr int32_t kClose = 402;
+constexpr int32_t kActivate = 409;
+constexpr int32_t kListItemSelected = 708;
+constexpr int32_t kListItemDeselected = 709;
+constexpr int32_t kListColClick = 712;
+constexpr int32_t kListItemActivated = 715;
+
+rt::String tr(const char16_t* text)
+{
+    return gui::wxGetTranslation(text, u"");
+}
+
+rt::Ref<gui::wxTextCtrl> newText(const rt::Ref<gui::wxWindow>& parent, int32_t style)
+{
+    return gui::wxTextCtrl::CreateTextCtrl(parent, -1, u"", -1, -1, -1, -1, style, {});
+}
+
+rt::Ref<gui::wxButton> newButton(const rt::Ref<gui::wxWindow>& parent, const char16_t* label)
+{
+    return gui::wxButton::CreateButton(parent, -1, tr(label), -1, -1, -1, -1, 0);
+}
+
+rt::Ref<gui::wxBitmapButton> newBitmapButton(const rt::Ref<gui::wxWindow>& parent,
+                                             const char16_t* path, const char16_t* tip)
+{
+    auto button = rt::make<gui::wxBitmapButton>();
+    button->Create(parent, -1, gui::wxBitmap::CreateFromFile(path, kPngType, -1, -1), -1, -1, -1,
+                   -1, kAutoDraw);
+    button->SetToolTip(tr(tip));
+    return button;
+}
+
+rt::Ref<gui::wxStaticText> newLabel(const rt::Ref<gui::wxWindow>& parent, const char16_t* text)
+{
+    auto label = gui::wxStaticText::CreateStaticText(parent, -1, tr(text), -1, -1, -1, -1, 0);
+    label->Wrap(-1);
+    return label;
+}
+
+rt::Ref<gui::wxListCtrl> newList(const rt::Ref<gui::wxWindow>& parent)
+{
+    return gui::wxListCtrl::CreateListCtrl(parent, -1, -1, -1, -1, -1, kReportSingleSel);
+}
+
+// Two rows of a label and its text field, the fields taking the width.
+rt::Ref<gui::wxFlexGridSizer> newFieldGrid()
+{
+    auto grid = rt::make<gui::wxFlexGridSizer>();
+    grid->CreateRC(2, 2, 0, 0);
+    grid->AddGrowableCol(1, 0);
+    grid->SetFlexibleDirection(kBoth);
+    grid->SetNonFlexibleGrowMode(kGrowSpecified);
+    return grid;
+}
+
+void finishPage(const rt::Ref<gui::wxPanel>& page, const rt::Ref<gui::wxSizer>& sizer)
+{
+    page->SetSizer(sizer, 1);
+    page->Layout();
+    sizer->Fit(page);
+}
+
+template <class Event>
+rt::Ref<Event> as(const rt::Ref<gui::wxEvent>& event)
+{
+    return rt::cast<Event>(event);
+}
+
+// The reference holds the dialog for the whole call of its handler.
+rt::Ref<ChannelSearchDlgBase> dialogOf(const rt::Ref<gui::wxEvent>& event)
+{
+    return rt::cast<ChannelSearchDlgBase>(event->sink);
+}
+
+int32_t notOverridden(const rt::Ref<gui::wxEvent>& event, const char16_t* name)
+{
+    debugLog(rt::String(u"Please override ChannelSearchDlg.") + name + u"()");
+    event->Skip(1);
+    return 0;
+}
+
+}  // namespace
+
+int32_t ChannelSearchDlgBase::OnInit()
+{
+    rt::Ref<gui::wxWindow> self(this);
+    rt::Ref<gui::wxEvtHandler> sink(this);
+    SetSizeHints(600, 400, -1, -1);
+
+    auto dialogSizer = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    m_notebook1 = gui::wxNotebook::CreateNotebook(self, -1, -1, -1, -1, -1, 0);
+
+    // Network page.
+    m_panel2 = gui::wxPanel::CreatePanel(m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
+    auto networkSizer = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    auto genreBox = gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, m_panel2, tr(u"Genre"));
+    txtGenreSearch = newText(m_panel2, 0);
+    txtGenreSearch->SetMaxLength(0);
+    genreBox->Add(txtGenreSearch, 0, kExpandAll, kBorder);
+    lbGenre = gui::wxListBox::CreateListBox(m_panel2, -1, {}, -1, -1, -1, -1, 0);
+    genreBox->Add(lbGenre, 1, kExpandAll, kBorder);
+    networkSizer->AddSizer(genreBox, 0, kExpand, kBorder);
+
+    auto channelBox =
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, m_panel2, tr(u"Channel"));
+    auto channelColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    auto searchRow = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    btnHistoryBack = newBitmapButton(m_panel2, u"incbin::resources/back.png", u"Show Previous Search");
+    searchRow->Add(btnHistoryBack, 0, kAll, kBorder);
+    btnHistoryForward =
+        newBitmapButton(m_panel2, u"incbin::resources/forward.png", u"Show Next Search");
+    searchRow->Add(btnHistoryForward, 0, kRightTopBottom, kBorder);
+    txtStationSearch = newText(m_panel2, kProcessEnter);
+    txtStationSearch->SetMaxLength(0);
+    searchRow->Add(txtStationSearch, 1, kAllCentreVertical, kBorder);
+    btnStationSearch = newButton(m_panel2, u"Search");
+    searchRow->Add(btnStationSearch, 0, kAllCentre, kBorder);
+    channelColumn->AddSizer(searchRow, 0, kExpand, kBorder);
+    listChannel = newList(m_panel2);
+    channelColumn->Add(listChannel, 1, kExpandAll, kBorder);
+    sizerProgress = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    gaProgress = gui::wxGauge::CreateGauge(m_panel2, -1, 100, -1, -1, -1, -1, kGaugeHorizontal);
+    gaProgress->Enable(0);
+    sizerProgress->Add(gaProgress, 1, kExpandAll, kBorder);
+    stRecords = gui::wxStaticText::CreateStaticText(m_panel2, -1, u"", -1, -1, -1, -1, 0);
+    stRecords->Wrap(-1);
+    sizerProgress->Add(stRecords, 0, kAll, kBorder);
+    channelColumn->AddSizer(sizerProgress, 0, kExpand, kBorder);
+    channelBox->AddSizer(channelColumn, 1, kExpand, kBorder);
+    networkSizer->AddSizer(channelBox, 1, kExpandLeft, kBorder);
+    finishPage(m_panel2, networkSizer);
+    m_notebook1->AddPage(m_panel2, tr(u"Network"), 1, -1);
+
+    // Favourites page.
+    m_panel4 = gui::wxPanel::CreatePanel(m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
+    auto favouritesSizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    listFavourites = newList(m_panel4);
+    favouritesSizer->Add(listFavourites, 1, kExpandAll, kBorder);
+    auto favouriteGrid = newFieldGrid();
+    m_staticText371 = newLabel(m_panel4, u"Favourite Name");
+    favouriteGrid->Add(m_staticText371, 0, kAllCentreVertical, kBorder);
+    txtFavouriteName = newText(m_panel4, 0);
+    favouriteGrid->Add(txtFavouriteName, 0, kExpandAllCentreVertical, kBorder);
+    m_staticText381 = newLabel(m_panel4, u"Favourite URL");
+    favouriteGrid->Add(m_staticText381, 0, kAllCentreVertical, kBorder);
+    txtFavouriteURL = newText(m_panel4, 0);
+    favouriteGrid->Add(txtFavouriteURL, 0, kExpandAllCentreVertical, kBorder);
+    favouritesSizer->AddSizer(favouriteGrid, 0, kExpand, kBorder);
+    auto favouriteButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    btnSetAsFavourite = newButton(m_panel4, u"Set As Favourite");
+    btnSetAsFavourite->SetToolTip(tr(u"Set current track as favourite"));
+    favouriteButtons->Add(btnSetAsFavourite, 0, kAll, kBorder);
+    auto editColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    auto editRow = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    btnFavouriteClear = newButton(m_panel4, u"Remove");
+    btnFavouriteClear->SetToolTip(tr(u"Clear this favourite"));
+    editRow->Add(btnFavouriteClear, 0, kAll, kBorder);
+    btnFavouriteCancel = newButton(m_panel4, u"Cancel");
+    btnFavouriteCancel->SetToolTip(tr(u"Cancel changes to this favourite"));
+    editRow->Add(btnFavouriteCancel, 0, kAll, kBorder);
+    btnFavouriteSave = newButton(m_panel4, u"Save");
+    btnFavouriteSave->SetToolTip(tr(u"Save changes for this favourite"));
+    editRow->Add(btnFavouriteSave, 0, kAll, kBorder);
+    editColumn->AddSizer(editRow, 0, kAlignRight, kBorder);
+    favouriteButtons->AddSizer(editColumn, 1, kExpand, kBorder);
+    favouritesSizer->AddSizer(favouriteButtons, 0, kExpandTopBottom, kBorder);
+    finishPage(m_panel4, favouritesSizer);
+    m_notebook1->AddPage(m_panel4, tr(u"Favourites"), 0, -1);
+
+    // Custom page.
+    m_panel3 = gui::wxPanel::CreatePanel(m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
+    auto customSizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    listCustom = newList(m_panel3);
+    customSizer->Add(listCustom, 1, kExpandAll, kBorder);
+    auto customColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    auto customGrid = newFieldGrid();
+    m_staticText37 = newLabel(m_panel3, u"Channel Name");
+    customGrid->Add(m_staticText37, 0, kAllCentreVertical, kBorder);
+    txtCustomName = newText(m_panel3, 0);
+    customGrid->Add(txtCustomName, 0, kExpandAllCentreVertical, kBorder);
+    m_staticText38 = newLabel(m_panel3, u"Channel URL");
+    customGrid->Add(m_staticText38, 0, kAllCentreVertical, kBorder);
+    txtCustomURL = newText(m_panel3, 0);
+    customGrid->Add(txtCustomURL, 0, kExpandAllCentreVertical, kBorder);
+    customColumn->AddSizer(customGrid, 0, kExpand, kBorder);
+    auto customButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    btnCustomNew = newButton(m_panel3, u"New");
+    customButtons->Add(btnCustomNew, 0, kAll, kBorder);
+    btnCustomDelete = newButton(m_panel3, u"Delete");
+    customButtons->Add(btnCustomDelete, 0, kAll, kBorder);
+    btnCustomSave = newButton(m_panel3, u"Save");
+    customButtons->Add(btnCustomSave, 0, kAll, kBorder);
+    customColumn->AddSizer(customButtons, 0, kAllAlignRight, kBorder);
+    customSizer->AddSizer(customColumn, 0, kExpand, kBorder);
+    finishPage(m_panel3, customSizer);
+    m_notebook1->AddPage(m_panel3, tr(u"Custom"), 0, -1);
+
+    dialogSizer->Add(m_notebook1, 1, kExpandAll, kBorder);
+    SetSizer(dialogSizer, 1);
+    Layout();
+
+    ConnectNoId(kActivate, &ChannelSearchDlgBase::_OnDlgActivate, {});
+    ConnectNoId(kClose, &ChannelSearchDlgBase::_OnClose, {});
+    ConnectNoId(kSize, &ChannelSearchDlgBase::_OnSize, {});
+    struct Wiring {
+        gui::wxEvtHandler* source;
+        int32_t type;
+        int32_t (*trampoline)(const rt::Ref<gui::wxEvent>&);
+    };
+    const Wiring wiring[] = {
+        {txtGenreSearch.get(), kTextChanged, &_OnText},
+        {lbGenre.get(), kListBoxSelect, &_OnGenreSelect},
+        {btnHistoryBack.get(), kButtonClick, &_OnHistoryBackClick},
+        {btnHistoryBack.get(), kRightDown, &_OnHistoryBackRightDown},
+        {btnHistoryForward.get(), kButtonClick, &_OnHistoryForwardClick},
+        {btnHistoryForward.get(), kRightDown, &_OnHistoryForwardRightDown},
+        {txtStationSearch.get(), kTextChanged, &_OnSearchText},
+        {txtStationSearch.get(), kTextEnter, &_OnSearchTextEnter},
+        {btnStationSearch.get(), kButtonClick, &_OnSearchClick},
+        {listChannel.get(), kListColClick, &_OnListColClick},
+        {listChannel.get(), kListItemActivated, &_OnChannelActivated},
+        {listFavourites.get(), kListColClick, &_OnFavouriteColumnClick},
+        {listFavourites.get(), kListItemActivated, &_OnFavouriteActivated},
+        {listFavourites.get(), kListItemDeselected, &_OnFavouriteDeselected},
+        {listFavourites.get(), kListItemSelected, &_OnFavouriteSelected},
+        {txtFavouriteName.get(), kTextChanged, &_OnFavouriteNameText},
+        {txtFavouriteURL.get(), kTextChanged, &_OnFavouriteURLText},
+        {btnSetAsFavourite.get(), kButtonClick, &_OnSetAsFavouriteClick},
+        {btnFavouriteClear.get(), kButtonClick, &_OnClearFavouriteClick},
+        {btnFavouriteCancel.get(), kButtonClick, &_OnCancelFavouriteClick},
+        {btnFavouriteSave.get(), kButtonClick, &_OnSaveFavouriteClick},
+        {listCustom.get(), kListItemActivated, &_OnCustomActivated},
+        {listCustom.get(), kListItemDeselected, &_OnCustomDeselected},
+        {listCustom.get(), kListItemSelected, &_OnCustomSelected},
+        {txtCustomName.get(), kTextChanged, &_OnCustomNameText},
+        {txtCustomURL.get(), kTextChanged, &_OnCustomURLText},
+        {btnCustomNew.get(), kButtonClick, &_OnNewCustomClick},
+        {btnCustomDelete.get(), kButtonClick, &_OnDeleteCustomClick},
+        {btnCustomSave.get(), kButtonClick, &_OnSaveCustomClick},
+    };
+    for (const Wiring& wire : wiring)
+        wire.source->ConnectAny(wire.type, wire.trampoline, {}, sink);
+    return 0;
+}
+
+// Each trampoline reaches the dialog through the sink its connection named.
+int32_t ChannelSearchDlgBase::_OnDlgActivate(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnDlgActivate(as<gui::wxActivateEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnClose(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnClose(as<gui::wxCloseEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnSize(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnSize(as<gui::wxSizeEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnText(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnText(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnGenreSelect(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnGenreSelect(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnHistoryBackClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnHistoryBackClick(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnHistoryBackRightDown(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnHistoryBackRightDown(as<gui::wxMouseEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnHistoryForwardClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnHistoryForwardClick(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnHistoryForwardRightDown(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnHistoryForwardRightDown(as<gui::wxMouseEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnSearchText(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnSearchText(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnSearchTextEnter(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnSearchTextEnter(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnSearchClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnSearchClick(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnListColClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnListColClick(as<gui::wxListEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnChannelActivated(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnChannelActivated(as<gui::wxListEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnFavouriteColumnClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnFavouriteColumnClick(as<gui::wxListEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnFavouriteActivated(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnFavouriteActivated(as<gui::wxListEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnFavouriteDeselected(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnFavouriteDeselected(as<gui::wxListEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnFavouriteSelected(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnFavouriteSelected(as<gui::wxListEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnFavouriteNameText(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnFavouriteNameText(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnFavouriteURLText(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnFavouriteURLText(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnSetAsFavouriteClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnSetAsFavouriteClick(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnClearFavouriteClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnClearFavouriteClick(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnCancelFavouriteClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnCancelFavouriteClick(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnSaveFavouriteClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnSaveFavouriteClick(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnCustomActivated(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnCustomActivated(as<gui::wxListEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnCustomDeselected(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnCustomDeselected(as<gui::wxListEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnCustomSelected(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnCustomSelected(as<gui::wxListEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnCustomNameText(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnCustomNameText(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnCustomURLText(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnCustomURLText(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnNewCustomClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnNewCustomClick(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnDeleteCustomClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnDeleteCustomClick(as<gui::wxCommandEvent>(event));
+}
+int32_t ChannelSearchDlgBase::_OnSaveCustomClick(const rt::Ref<gui::wxEvent>& event)
+{
+    return dialogOf(event)->OnSaveCustomClick(as<gui::wxCommandEvent>(event));
+}
+
+int32_t ChannelSearchDlgBase::OnDlgActivate(const rt::Ref<gui::wxActivateEvent>& event)
+{
+    return notOverridden(event, u"OnDlgActivate");
+}
+int32_t ChannelSearchDlgBase::OnClose(const rt::Ref<gui::wxCloseEvent>& event)
+{
+    return notOverridden(event, u"OnClose");
+}
+int32_t ChannelSearchDlgBase::OnSize(const rt::Ref<gui::wxSizeEvent>& event)
+{
+    return notOverridden(event, u"OnSize");
+}
+int32_t ChannelSearchDlgBase::OnText(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnText");
+}
+int32_t ChannelSearchDlgBase::OnGenreSelect(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnGenreSelect");
+}
+int32_t ChannelSearchDlgBase::OnHistoryBackClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnHistoryBackClick");
+}
+int32_t ChannelSearchDlgBase::OnHistoryBackRightDown(const rt::Ref<gui::wxMouseEvent>& event)
+{
+    return notOverridden(event, u"OnHistoryBackRightDown");
+}
+int32_t ChannelSearchDlgBase::OnHistoryForwardClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnHistoryForwardClick");
+}
+int32_t ChannelSearchDlgBase::OnHistoryForwardRightDown(const rt::Ref<gui::wxMouseEvent>& event)
+{
+    return notOverridden(event, u"OnHistoryForwardRightDown");
+}
+int32_t ChannelSearchDlgBase::OnSearchText(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnSearchText");
+}
+int32_t ChannelSearchDlgBase::OnSearchTextEnter(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnSearchTextEnter");
+}
+int32_t ChannelSearchDlgBase::OnSearchClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnSearchClick");
+}
+int32_t ChannelSearchDlgBase::OnListColClick(const rt::Ref<gui::wxListEvent>& event)
+{
+    return notOverridden(event, u"OnListColClick");
+}
+int32_t ChannelSearchDlgBase::OnChannelActivated(const rt::Ref<gui::wxListEvent>& event)
+{
+    return notOverridden(event, u"OnChannelActivated");
+}
+int32_t ChannelSearchDlgBase::OnFavouriteColumnClick(const rt::Ref<gui::wxListEvent>& event)
+{
+    return notOverridden(event, u"OnFavouriteColumnClick");
+}
+int32_t ChannelSearchDlgBase::OnFavouriteActivated(const rt::Ref<gui::wxListEvent>& event)
+{
+    return notOverridden(event, u"OnFavouriteActivated");
+}
+int32_t ChannelSearchDlgBase::OnFavouriteDeselected(const rt::Ref<gui::wxListEvent>& event)
+{
+    return notOverridden(event, u"OnFavouriteDeselected");
+}
+int32_t ChannelSearchDlgBase::OnFavouriteSelected(const rt::Ref<gui::wxListEvent>& event)
+{
+    return notOverridden(event, u"OnFavouriteSelected");
+}
+int32_t ChannelSearchDlgBase::OnFavouriteNameText(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnFavouriteNameText");
+}
+int32_t ChannelSearchDlgBase::OnFavouriteURLText(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnFavouriteURLText");
+}
+int32_t ChannelSearchDlgBase::OnSetAsFavouriteClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnSetAsFavouriteClick");
+}
+int32_t ChannelSearchDlgBase::OnClearFavouriteClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnClearFavouriteClick");
+}
+int32_t ChannelSearchDlgBase::OnCancelFavouriteClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnCancelFavouriteClick");
+}
+int32_t ChannelSearchDlgBase::OnSaveFavouriteClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnSaveFavouriteClick");
+}
+int32_t ChannelSearchDlgBase::OnCustomActivated(const rt::Ref<gui::wxListEvent>& event)
+{
+    return notOverridden(event, u"OnCustomActivated");
+}
+int32_t ChannelSearchDlgBase::OnCustomDeselected(const rt::Ref<gui::wxListEvent>& event)
+{
+    return notOverridden(event, u"OnCustomDeselected");
+}
+int32_t ChannelSearchDlgBase::OnCustomSelected(const rt::Ref<gui::wxListEvent>& event)
+{
+    return notOverridden(event, u"OnCustomSelected");
+}
+int32_t ChannelSearchDlgBase::OnCustomNameText(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnCustomNameText");
+}
+int32_t ChannelSearchDlgBase::OnCustomURLText(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnCustomURLText");
+}
+int32_t ChannelSearchDlgBase::OnNewCustomClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnNewCustomClick");
+}
+int32_t ChannelSearchDlgBase::OnDeleteCustomClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnDeleteCustomClick");
+}
+int32_t ChannelSearchDlgBase::OnSaveCustomClick(const rt::Ref<gui::wxCommandEvent>& event)
+{
+    return notOverridden(event, u"OnSaveCustomClick");
+}
+
+}  // namespace player
