@@ -1,0 +1,122 @@
+// The track ticker's steps: measured once per text, moved one step and drawn
+// once per paint of the display.
+
+#include "player/display/TScroller.h"
+
+#include "player/PlayerGlobals.h"
+#include "player/display/KSMainFrame.h"
+#include "wrappers/drawing/TCairo.h"
+#include "wrappers/drawing/TCairoFontFace.h"
+
+namespace player {
+
+namespace {
+
+// The strip the ticker draws in, in display pixels.
+constexpr double kStripLeft = 10;
+constexpr double kStripTop = 10;
+constexpr double kStripWidth = 273;
+constexpr double kStripHeight = 16;
+
+constexpr double kFontSize = 15;
+constexpr int32_t kRestY = 13;       // baseline where a risen text rests
+constexpr int32_t kGoneY = -8;       // a leaving text is gone once above this
+constexpr int32_t kHoldCentred = 140;
+constexpr int32_t kHoldWide = 80;
+constexpr int32_t kHoldTooltip = 5;  // a favourite's name must not linger
+constexpr int32_t kHoldUnseen = 20;  // out of sight before rising again
+
+// The favourite tooltip shortens the rest; a ticker without a display window
+// has none.
+bool displayShowsTooltip()
+{
+    return mainFrame && mainFrame->showingTooltip != 0;
+}
+
+}  // namespace
+
+const rt::String TScroller::banner =
+    u"Kestrune - Internet radio made with wxWidgets, libcurl, libxml, BASS, Cairo and Growl";
+
+void TScroller::Init(const rt::String& text)
+{
+    currentText = text;
+}
+
+rt::String TScroller::UpdateText(const rt::String& text)
+{
+    // Compared before an empty text becomes the banner: asking for the empty
+    // text while the banner shows makes it leave and rise again.
+    if (text != currentText) {
+        update = 1;
+        nextText = text.empty() ? banner : text;
+    }
+    return currentText;
+}
+
+void TScroller::Draw(const rt::Ref<TCairo>& cairo)
+{
+    cairo->Save();
+    cairo->Rectangle(kStripLeft, kStripTop, kStripWidth, kStripHeight);
+    cairo->Clip();
+    cairo->Translate(kStripLeft, kStripTop);
+    cairo->SetSourceRGB(254.0 / 255, 215.0 / 255, 99.0 / 255);
+    cairo->SetFontSize(kFontSize);
+
+    if (update) {
+        scrollType = SCROLL_OUT;
+        update = 0;
+        hold = 0;
+    }
+
+    if (hold > 0) {
+        --hold;
+    } else {
+        switch (scrollType) {
+        case SCROLL_IN:
+            if (TextWidth == 0) {
+                TextWidth = static_cast<float>(cairo->TextExtents(currentText)->width);
+                if (TextWidth <= kStripWidth) {
+                    canBeCentered = 1;
+                    x = static_cast<int32_t>(137 - TextWidth / 2);
+                } else {
+                    canBeCentered = 0;
+                    x = 0;
+                }
+                startX = x;
+            }
+            --y;
+            break;
+        case SCROLL_OUT:
+            --y;
+            break;
+        case SCROLL_ACROSS:
+            x -= 2;
+            break;
+        default:
+            break;
+        }
+    }
+
+    cairo->MoveTo(x, y);
+    cairo->ShowText(currentText);
+
+    if (scrollType == SCROLL_IN && y == kRestY) {
+        scrollType = SCROLL_ACROSS;
+        hold = displayShowsTooltip() ? kHoldTooltip : (canBeCentered ? kHoldCentred : kHoldWide);
+    } else if (scrollType == SCROLL_OUT && y < kGoneY) {
+        scrollType = SCROLL_IN;
+        y = Y_DEFAULT;
+        currentText = nextText;
+        nextText.clear();
+        TextWidth = 0;
+    } else if (scrollType == SCROLL_ACROSS && x + TextWidth < 0) {
+        scrollType = SCROLL_IN;
+        hold = kHoldUnseen;
+        x = startX;
+        y = Y_DEFAULT;
+    }
+    cairo->Restore();
+}
+
+}  // namespace player
