@@ -42,7 +42,7 @@ int32_t MyApp::OnInit()
     InitLocale();
 
     if (!TBass::Init(-1, 44100, 0, nullptr, nullptr)) {
-        debugLog(u"Can't initialize device : " + rt::toString(TBass::ErrorGetCode()));
+        debugLog(u"Can't initialize device : " + rt::toString(static_cast<int64_t>(TBass::ErrorGetCode())));
         return 0;
     }
     if (TBass::PluginLoad(u"bass_aac.dll", 0) != 0)
