@@ -1,0 +1,124 @@
+// The display window's construction and set-up, and the hit test that maps a
+// panel point to a knob or a button.
+
+#include "player/display/KSMainFrame.h"
+
+#include "gui/controls/wxPanel.h"
+#include "gui/core/CoreEvents.h"
+#include "gui/core/EventNumbers.h"
+#include "gui/core/wxTimer.h"
+#include "gui/system/wxConfigBase.h"
+#include "gui/windows/wxMenu.h"
+#include "player/PlayerGlobals.h"
+#include "player/dialogs/ChannelSearchDlg.h"
+#include "player/dialogs/SettingsDlg.h"
+#include "player/display/TFloat.h"
+#include "player/display/TScroller.h"
+#include "player/store/TSettings.h"
+#include "player/tray/TaskBarIcon.h"
+#include "wrappers/audio/TBassStream.h"
+#include "wrappers/audio/TBassSyncData.h"
+#include "wrappers/drawing/TCairo.h"
+#include "wrappers/drawing/TCairoFontFace.h"
+#include "wrappers/drawing/TCairoSurface.h"
+#include "runtime/Pixmap.h"
+#include "wrappers/transfer/TCurlEasy.h"
+
+namespace player {
+
+namespace {
+
+// The toolkit's background style for a window whose paint handler covers
+// every pixel, so nothing erases it first.
+constexpr int32_t kBackgroundPaintedByHandler = 2;
+constexpr int32_t kDisplayWidth = 294;
+constexpr int32_t kDisplayHeight = 119;
+constexpr int32_t kArgb32 = 5;
+constexpr int32_t kRowAlignment = 4;
+constexpr int32_t kFullHinting = 4;
+constexpr int32_t kTimerInterval = 50;
+
+struct KnobArea {
+    int32_t left, right, top, bottom;
+
+    bool holds(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+constexpr KnobArea kVolumeKnob{6, 49, 39, 84};
+constexpr KnobArea kPowerKnob{244, 287, 39, 84};
+
+}  // namespace
+
+KSMainFrame::KSMainFrame()
+    : syncData(rt::make<TBassSyncData>()),
+      encoder(transfer::TCurlEasy::Create()),
+      customList(rt::make<CustomChannels>()),
+      scroller(rt::make<TScroller>())
+{
+}
+
+int32_t KSMainFrame::OnInit()
+{
+    KSMainFrameBase::OnInit();
+
+    tbIcon = rt::make<TaskBarIcon>();
+    tbIcon->Create();
+    tbIcon->SetIcon(appIcon, u"Kestrune");
+
+    volume = static_cast<float>(config->ReadInt(u"/Global/volume", 50) / 100.0);
+    TFavourite::LoadFavourites(favourites);
+    TFavourite::LoadCustom(*customList);
+
+    pnlMain->SetBackgroundStyle(kBackgroundPaintedByHandler);
+
+    defaultSurface = TCairoImageSurface::CreateFromPixmap(displayPixmap);
+    cairo = TCairo::Create(
+        TCairoImageSurface::CreateForPixmap(kDisplayWidth, kDisplayHeight, kArgb32, kRowAlignment));
+    cairo->SetSourceRGB(1, 1, 1);
+    cairo->SetFontFace(fontFace);
+    fontOptions->SetHintStyle(kFullHinting);
+    cairo->SetFontOptions(fontOptions);
+
+    scroller->Init(TScroller::banner);
+
+    timer = gui::wxTimer::CreateTimer(rt::Ref<gui::wxEvtHandler>(this), -1);
+    ConnectNoId(gui::wxEVT_TIMER, &KSMainFrame::_OnTimer, {});
+    timer->Start(kTimerInterval, 0);
+
+    Connect(MENU_SETASFAVOURITE, gui::wxEVT_COMMAND_MENU_SELECTED,
+            &KSMainFrame::_OnSetAsFavourite, {}, {});
+    Connect(MENU_REMOVEFAVOURITE, gui::wxEVT_COMMAND_MENU_SELECTED,
+            &KSMainFrame::_OnRemoveFavourite, {}, {});
+    Connect(MENU_SELECTFAVOURITE, gui::wxEVT_COMMAND_MENU_SELECTED,
+            &KSMainFrame::_OnSelectFavourite, {}, {});
+    return 0;
+}
+
+int32_t KSMainFrame::GetButtonId(int32_t x, int32_t y)
+{
+    volButton = 0;
+    powButton = 0;
+    if (kVolumeKnob.holds(x, y)) {
+        volButton = 1;
+        return -1;
+    }
+    if (kPowerKnob.holds(x, y)) {
+        powButton = 1;
+        return -1;
+    }
+    // Edges are inclusive, so neighbours share a line; the lower index wins it.
+    for (int32_t index = 0; index < kButtonCount; ++index) {
+        const ButtonRect& rect = buttonRects[index];
+        if (x >= rect[0] && x <= rect[0] + rect[2] && y >= rect[1] && y <= rect[1] + rect[3])
+            return index;
+    }
+    return -1;
+}
+
+void KSMainFrame::UpdateFavourites()
+{
+    if (search)
+        search->UpdateFavourites();
+}
+
+}  // namespace player
