@@ -188,8 +188,13 @@ std::optional<std::string> iniValue(const std::string& ini, const std::string& g
             continue;
         }
         size_t equals = line.find('=');
-        if (current == group && equals != std::string::npos && line.substr(0, equals) == key)
-            return line.substr(equals + 1);
+        if (current != group || equals == std::string::npos || line.substr(0, equals) != key)
+            continue;
+        // The store quotes a value with blanks at either end.
+        std::string value = line.substr(equals + 1);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        return value;
     }
     return std::nullopt;
 }

@@ -50,7 +50,7 @@ private:
     std::optional<int> exitStatus;
 };
 
-// The value of key in the [group] section of an INI text, or nullopt.
+// The value of key in the [group] section of the store's file, unquoted, or nullopt.
 std::optional<std::string> iniValue(const std::string& ini, const std::string& group,
                                     const std::string& key);
 
