@@ -197,7 +197,10 @@ int32_t KSMainFrame::OnRightDown(const rt::Ref<gui::wxMouseEvent>& event)
         first = favPopup->Append(-1, tr(u"Empty"), u"", 0);
         first->Enable(0);
     } else {
-        first = favPopup->Append(MENU_SELECTFAVOURITE, slot->name, u"", 0);
+        // A favourite set while nothing played has no name, and the toolkit
+        // refuses an item without a label: a blank shows the same.
+        first = favPopup->Append(MENU_SELECTFAVOURITE, slot->name.empty() ? u" " : slot->name,
+                                 u"", 0);
     }
     rt::Ref<gui::wxMenuItem> separator = favPopup->AppendSeparator();
     rt::Ref<gui::wxMenuItem> set = favPopup->Append(MENU_SETASFAVOURITE, tr(u"Set As Favourite"), u"", 0);
