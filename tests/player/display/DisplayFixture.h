@@ -20,6 +20,7 @@
 #include "gui/windows/FrameModule.h"
 #include "gui/windows/MenuModule.h"
 #include "gui/windows/SizerModule.h"
+#include "gui/windows/wxMenu.h"
 #include "gui/windows/wxTaskBarIcon.h"
 #include "player/PlayerGlobals.h"
 #include "player/dialogs/SettingsDlg.h"
@@ -41,24 +42,38 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace displaytest {
 
-// The temporary home folder of the whole test run; the store is its ".Kestrune".
+// The temporary home folder of the whole test process; the store is its
+// ".Kestrune". It goes at exit, after the toolkit's clean-up wrote the store.
 inline const std::filesystem::path& storeHome()
 {
-    static const std::filesystem::path home = [] {
-        char pattern[] = "/tmp/kestrune-display-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::filesystem::path(made ? made : "/tmp");
-    }();
-    return home;
+    struct TemporaryHome {
+        std::filesystem::path path;
+        TemporaryHome()
+        {
+            char pattern[] = "/tmp/kestrune-display-XXXXXX";
+            if (mkdtemp(pattern))
+                path = pattern;
+        }
+        ~TemporaryHome()
+        {
+            std::error_code ignored;
+            if (!path.empty())
+                std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const TemporaryHome home;
+    return home.path;
 }
 
 // The store of our home folder as player::config, made again when another
 // test of the run took the toolkit's store away or replaced it.
 inline void ensureStore()
 {
+    ASSERT_FALSE(storeHome().empty()) << "no temporary home folder";
     rt::Ref<gui::wxConfigBase> current = gui::wxConfigBase::Get(0);
     if (player::config && player::config->wxObjectPtr && current &&
         current->wxObjectPtr == player::config->wxObjectPtr)
@@ -121,7 +136,8 @@ protected:
     void SetUp() override
     {
         preparePlayerGlobals();
-        ASSERT_TRUE(player::displayPixmap && player::ftFace && player::appIcon->IsOk());
+        ASSERT_TRUE(player::config && player::displayPixmap && player::ftFace &&
+                    player::appIcon->IsOk());
         player::config->DeleteAll();
         writeStore();
 
@@ -139,6 +155,8 @@ protected:
             frame->timer->Stop();
         if (frame->tbIcon && frame->tbIcon->wxObjectPtr)
             frame->tbIcon->Free();
+        if (frame->favPopup)
+            frame->favPopup->Free();
         for (auto* window : {static_cast<gui::wxWindow*>(frame->setup.get()),
                              static_cast<gui::wxWindow*>(frame.get())}) {
             if (window && window->wxObjectPtr)

@@ -86,7 +86,8 @@ TEST_F(DisplayInput, TheFormIsOneSkinPanelThatThePaintHandlerCovers)
     EXPECT_EQ(width, 294);
     EXPECT_EQ(height, 119);
     EXPECT_EQ(panel()->GetParent(), frame->nativeWindow());
-    EXPECT_TRUE(panel()->HasFlag(wxTAB_TRAVERSAL | wxWANTS_CHARS));
+    EXPECT_EQ(panel()->GetWindowStyleFlag() & (wxTAB_TRAVERSAL | wxWANTS_CHARS),
+              wxTAB_TRAVERSAL | wxWANTS_CHARS);
     EXPECT_EQ(panel()->GetBackgroundStyle(), wxBG_STYLE_PAINT);
     ASSERT_TRUE(frame->timer);
     EXPECT_EQ(frame->timer->IsRunning(), 1);
@@ -345,6 +346,9 @@ TEST_F(DisplayInput, ADoubleClickOnThePowerKnobPausesThenCloses)
     release(kPowerX, kPowerY);
     EXPECT_EQ(frame->makePaused, 1);
     mouse(wxEVT_LEFT_DCLICK, kPowerX, kPowerY, true);
+    // The window goes at the next idle time, after the click's last release.
+    ASSERT_TRUE(frame->wxObjectPtr);
+    release(kPowerX, kPowerY);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return !frame->wxObjectPtr; }));
 }
 
@@ -369,7 +373,8 @@ TEST_F(DisplayInput, SetupMakesTheSettingsDialogOnceAndShowsItEachTime)
     rt::Ref<player::SettingsDlg> first = frame->setup;
     EXPECT_EQ(first->IsShown(), 1);
     EXPECT_EQ(first->GetTitle(), u"Setup");
-    EXPECT_TRUE(first->HasFlag(wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX));
+    const int32_t titleBar = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+    EXPECT_EQ(first->GetWindowStyleFlag() & titleBar, titleBar);
     first->Hide();
     click(kSetupX, kSetupY);
     EXPECT_EQ(frame->setup.get(), first.get());
