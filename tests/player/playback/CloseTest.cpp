@@ -1,0 +1,98 @@
+// Closing the display window: what reaches the real configuration file, and
+// that the tray icon and the window are gone afterwards.
+
+#include "tests/player/playback/StationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using playbacktest::StationFixture;
+
+class PlaybackClose : public StationFixture {
+protected:
+    // A settings dialog position left by an earlier run.
+    void writeStore() override
+    {
+        player::config->WriteInt(u"/Global/setupX", 17);
+        player::config->WriteInt(u"/Global/setupY", 23);
+    }
+
+    void closeAndWait()
+    {
+        frame->GetPosition(mainX, mainY);
+        frame->DoClose();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !frame->wxObjectPtr; }));
+    }
+
+    // The store file as Flush left it.
+    std::string storeFile() const
+    {
+        std::ifstream file(displaytest::storeHome() / ".Kestrune");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    int32_t mainX = 0, mainY = 0;
+};
+
+TEST_F(PlaybackClose, FirstRunStoresTheLanguageVolumeAndPosition)
+{
+    player::languageId = 175;
+    frame->Move(40, 60);
+    testsupport::pumpFor(std::chrono::milliseconds(50));
+
+    closeAndWait();
+
+    const std::string file = storeFile();
+    EXPECT_NE(file.find("[Global]"), std::string::npos) << file;
+    EXPECT_NE(file.find("languageId=175"), std::string::npos) << file;
+    EXPECT_NE(file.find("volume=50"), std::string::npos) << file;
+    EXPECT_NE(file.find("mainX=" + std::to_string(mainX)), std::string::npos) << file;
+    EXPECT_NE(file.find("mainY=" + std::to_string(mainY)), std::string::npos) << file;
+    EXPECT_NE(file.find("[Settings]"), std::string::npos) << file;
+
+    rt::Ref<gui::wxConfigBase> store = player::config;
+    EXPECT_EQ(store->GetPath(), u"");
+    EXPECT_EQ(store->HasEntry(u"/Global/lastChannel"), 1);
+    EXPECT_EQ(store->ReadString(u"/Global/lastChannel", u"unset"), u"");
+    EXPECT_EQ(store->ReadString(u"/Global/lastChannelName", u"unset"), u"");
+    // The settings dialog never opened and there is no search dialog.
+    EXPECT_EQ(store->ReadInt(u"/Global/setupX", -1), 17);
+    EXPECT_EQ(store->ReadInt(u"/Global/setupY", -1), 23);
+    EXPECT_EQ(store->HasEntry(u"/Global/searchX"), 0);
+
+    EXPECT_EQ(frame->tbIcon->wxObjectPtr, nullptr);
+    EXPECT_EQ(frame->timer->IsRunning(), 0);
+}
+
+TEST_F(PlaybackClose, AFailedOpenLeavesTheLastStationThatPlayed)
+{
+    server.addStream("/station");
+    frame->newTrack(stationUrl("/station"), u"Caller");
+    ASSERT_EQ(frame->playing, 1);
+    frame->newTrack(stationUrl("/missing"), u"Other");
+    frame->volume = 0.525f;  // half, plus one step
+
+    closeAndWait();
+
+    rt::Ref<gui::wxConfigBase> store = player::config;
+    EXPECT_EQ(store->ReadString(u"/Global/lastChannel", u""), stationUrl("/station"));
+    EXPECT_EQ(store->ReadString(u"/Global/lastChannelName", u""), u" Fixture Radio");
+    EXPECT_EQ(store->ReadInt(u"/Global/volume", -1), 52);
+}
+
+TEST_F(PlaybackClose, ACloseRequestClosesThroughTheSameSteps)
+{
+    frame->Close(0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !frame->wxObjectPtr; }));
+    EXPECT_EQ(player::config->ReadInt(u"/Global/volume", -1), 50);
+    EXPECT_EQ(frame->tbIcon->wxObjectPtr, nullptr);
+}
+
+}  // namespace

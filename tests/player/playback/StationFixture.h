@@ -1,0 +1,53 @@
+#pragma once
+// A real display window with the audio library on its no-sound device and a
+// loopback station server: what the playback, closing and tray tests share.
+
+#include "tests/player/display/DisplayFixture.h"
+#include "tests/support/http/FixtureServer.h"
+#include "wrappers/audio/TBass.h"
+#include "wrappers/audio/TBassStream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace playbacktest {
+
+constexpr int32_t kNoSoundDevice = 0;
+constexpr int32_t kErrorAlready = 14;
+constexpr int32_t kConfigNetPreBuffer = 15;
+constexpr int32_t kVolumeAttribute = 2;
+
+class StationFixture : public displaytest::DisplayFixture {
+protected:
+    void SetUp() override
+    {
+        bassModuleInit();
+        ASSERT_TRUE(TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr) != 0 ||
+                    TBass::ErrorGetCode() == kErrorAlready);
+        // As the start-up sets it: a paced station starts without waiting.
+        TBass::SetConfig(kConfigNetPreBuffer, 0);
+        DisplayFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (frame)
+            DisplayFixture::TearDown();
+        TBass::Free();
+    }
+
+    rt::String stationUrl(const std::string& path) const { return rt::fromUtf8(server.url(path)); }
+
+    // The volume the current stream really plays at.
+    float streamVolume() const
+    {
+        float value = -1;
+        frame->audioStream->GetAttribute(kVolumeAttribute, &value);
+        return value;
+    }
+
+    testsupport::FixtureServer server;
+};
+
+}  // namespace playbacktest
