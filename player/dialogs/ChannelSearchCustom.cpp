@@ -201,9 +201,6 @@ int32_t ChannelSearchDlg::OnDeleteCustomClick(const rt::Ref<gui::wxCommandEvent>
                      translated(u"Confirm"), kYesNoQuestion);
     if (answer != kAnswerYes)
         return 0;
-    // Cleared first: the row's removal must not offer the deleted channel's
-    // pending edit for saving.
-    customModified = 0;
     removeEntry(*mainFrame->customList, entryOf(listCustom, row));
     listCustom->DeleteItem(row);
     customModified = 0;

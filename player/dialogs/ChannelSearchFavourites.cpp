@@ -56,6 +56,14 @@ int32_t ChannelSearchDlg::DoMessageBox(const rt::String& message, const rt::Stri
 
 void ChannelSearchDlg::UpdateFavourites()
 {
+    // Emptying the list drops its selection without a deselection event. A
+    // pending edit belonged to that row: kept, it would be saved into whatever
+    // row is selected next.
+    if (selectedRow(listFavourites) >= 0) {
+        favouriteModified = 0;
+        txtFavouriteName->ChangeValue(u"");
+        txtFavouriteURL->ChangeValue(u"");
+    }
     listFavourites->DeleteAllItems();
     for (int32_t slot = 0; slot < kFavouriteSlots; ++slot) {
         rt::Ref<TFavourite> favourite = favouriteIn(slot);
