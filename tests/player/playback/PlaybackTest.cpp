@@ -5,11 +5,13 @@
 #include "tests/player/playback/StationFixture.h"
 
 #include "player/display/TScroller.h"
+#include "player/tray/TaskBarIcon.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -153,8 +155,24 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"EmptyTitle", "StreamTitle='';", u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Playback, TitleChangesReachTheTrackAndTheTicker)
+// The real tray icon, keeping the tooltips it was given: the test display
+// has no tray to read them back from.
+class TooltipIcon : public player::TaskBarIcon {
+public:
+    int32_t SetIcon(const rt::Ref<gui::wxIcon>& icon, const rt::String& tooltip) override
+    {
+        tooltips.push_back(tooltip);
+        return TaskBarIcon::SetIcon(icon, tooltip);
+    }
+    std::vector<rt::String> tooltips;
+};
+
+TEST_F(Playback, TitleChangesReachTheTrackTheTickerAndTheTrayTooltip)
 {
+    frame->tbIcon->Free();
+    auto icon = rt::make<TooltipIcon>();
+    icon->Create();
+    frame->tbIcon = icon;
     StreamOptions options;
     options.metaInterval = 2000;
     options.titles = {"A - B", "C - D"};
@@ -169,6 +187,8 @@ TEST_F(Playback, TitleChangesReachTheTrackAndTheTicker)
         SCOPED_TRACE(rt::toUtf8(title));
         ASSERT_TRUE(testsupport::pumpUntil([&] { return frame->currentTrack == title; }, 10s));
         EXPECT_TRUE(frame->scroller->nextText == title || frame->scroller->currentText == title);
+        ASSERT_FALSE(icon->tooltips.empty());
+        EXPECT_EQ(icon->tooltips.back(), u"Kestrune - " + rt::String(title));
         EXPECT_EQ(frame->streamStatus, 1);
     }
 }
