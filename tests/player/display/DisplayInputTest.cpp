@@ -4,6 +4,7 @@
 #include "tests/player/display/DisplayFixture.h"
 
 #include "gui/controls/wxPanel.h"
+#include "gui/system/wxLocale.h"
 #include "gui/windows/wxMenu.h"
 #include "player/dialogs/SettingsDlg.h"
 #include "player/store/TFavourite.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/event.h>
+#include <wx/intl.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
@@ -494,6 +496,24 @@ TEST_F(FavouriteMenu, IsBuiltForTheSlotUnderTheMouseAndRebuiltEachTime)
     EXPECT_EQ(empty[0].enabled, 0);
     EXPECT_EQ(empty[2], (ShownItem{u"Set As Favourite", 1001, 1}));
     EXPECT_EQ(frame->favMenuItems.size(), 3u);
+}
+
+TEST_F(FavouriteMenu, ItsTextsAreTranslated)
+{
+    gui::wxLocale::AddCatalogLookupPathPrefix(u"locale");
+    rt::Ref<gui::wxLocale> spanish = gui::wxLocale::CreateLocale(wxLANGUAGE_SPANISH, 2);
+    ASSERT_EQ(spanish->AddCatalog(u"Kestrune"), 1);
+    frame->favourites[5] = favourite(u"Radio", "http://127.0.0.1:1/");
+
+    rightClick(slotX(5), kSlotY);
+    EXPECT_EQ(shown(), (std::vector<ShownItem>{{u"Radio", 1003, 1},
+                                               {u"-", 0, 1},
+                                               {u"Guardar como favorito", 1001, 1},
+                                               {u"Quitar de favoritos", 1002, 1}}));
+    rightClick(slotX(6), kSlotY);
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown()[0].label, u"Vacío");
+    spanish.reset();
 }
 
 TEST_F(FavouriteMenu, CommandsSetRemoveAndSelectTheSlotOfTheLastRightClick)
