@@ -1,0 +1,79 @@
+// How long the directory client takes over a directory-sized Icecast
+// document: reading it into rows and the genre-word index, and filling the
+// channel list with its rows. Run under a display: the list is a real control.
+
+#include "player/directory/TChannelLoader.h"
+
+#include "gui/controls/wxListCtrl.h"
+#include "gui/windows/wxFrame.h"
+#include "tests/support/directory/DirectoryDocuments.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int32_t kReport = 0x0020;
+
+rt::String directoryOf(int64_t entries)
+{
+    return rt::fromBytes(testsupport::generatedIcecastDirectory(static_cast<size_t>(entries)));
+}
+
+void GetIceCastList(benchmark::State& state)
+{
+    const rt::String text = directoryOf(state.range(0));
+    for (auto _ : state) {
+        auto loader = rt::make<player::TChannelLoader>();
+        loader->GetIceCastList(text);
+        benchmark::DoNotOptimize(loader->icecastList->size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(GetIceCastList)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// A fresh station-list answer with the Icecast rows its request took along:
+// one genre's, a fifth of the directory (second argument 0), or every row (1:
+// a search that matched them all, the most a fill can show). Nearly all of a
+// fill's time is the list control measuring each cell's text.
+void updateChannels(benchmark::State& state)
+{
+    auto loader = rt::make<player::TChannelLoader>();
+    loader->GetIceCastList(directoryOf(state.range(0)));
+    loader->iceResults = state.range(1) ? loader->icecastList : loader->iceMap.at(u"rock");
+    const rt::String stations = rt::fromBytes(testsupport::stationListDocument());
+    rt::Ref<gui::wxFrame> frame = gui::wxFrame::CreateFrame({}, -1, u"bench", 0, 0, 500, 300, 0);
+    rt::Ref<gui::wxListCtrl> list = gui::wxListCtrl::CreateListCtrl(frame, -1, 0, 0, 480, 280, kReport);
+    for (int32_t column = 0; column < 4; ++column)
+        list->InsertColumn(column, u"column", 0, 100);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loader->updateChannels(list, stations));
+    state.SetItemsProcessed(state.iterations() * loader->iceResults->count());
+    list->DeleteAllItems();
+    frame->Destroy();
+}
+BENCHMARK(updateChannels)
+    ->Args({10000, 0})->Args({30000, 0})->Args({10000, 1})->Args({30000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    ::wxApp::SetInstance(new ::wxApp);
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    if (!::wxEntryStart(toolkitArgc, toolkitArgv)) {
+        std::fprintf(stderr, "the toolkit did not start (is DISPLAY set?)\n");
+        return 1;
+    }
+    player::directoryModuleInit();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ::wxEntryCleanup();
+    return 0;
+}
