@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ StreamOptions withHeaders(std::string name, std::string url, int bitRate,
 }
 
 class Playback : public StationFixture {};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
 
 class PlaybackHeaders : public StationFixture, public testing::WithParamInterface<HeaderCase> {};
 
@@ -121,6 +124,8 @@ struct TitleCase {
     std::string tag;
     std::u16string title;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
 
 class PlaybackTitles : public StationFixture, public testing::WithParamInterface<TitleCase> {};
 
@@ -220,6 +225,8 @@ struct VolumeCase {
     int32_t direction;
     float expected;
 };
+
+void PrintTo(const VolumeCase& c, std::ostream* out) { *out << c.name; }
 
 class PlaybackVolume : public StationFixture, public testing::WithParamInterface<VolumeCase> {};
 
