@@ -123,5 +123,39 @@ TEST(ProgramRun, StoredStationResumesWithItsHeaderNameAndFindShowsTheSearch)
     EXPECT_TRUE(iniValue(config, "Global", "searchX")) << config;
 }
 
+TEST(ProgramRun, StayOnTopWithoutStoredXCentresAndOpensNoStation)
+{
+    ProgramSession session;
+    serveDirectories(session.fixture());
+    // Only the x position decides centring; remembering the last station
+    // with none stored opens nothing.
+    session.writeConfig(
+        "[Global]\n"
+        "languageId=0\n"
+        "mainY=300\n"
+        "[Settings]\n"
+        "stayOnTop=1\n"
+        "rememberLastPlayed=1\n");
+    session.start();
+
+    auto display = session.waitForWindow("^Kestrune$", 30s);
+    ASSERT_TRUE(display) << session.programOutput();
+    auto g = session.geometry(*display);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->x, (kScreenWidth - kDisplayWidth) / 2);
+    EXPECT_EQ(g->y, (kScreenHeight - kDisplayHeight) / 2);
+    std::string state = session.windowProperty(*display, "_NET_WM_STATE");
+    EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
+    EXPECT_NE(state.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << state;
+    EXPECT_TRUE(requested(session.fixture(), "dir.xiph.org", "/yp.xml", 10s));
+
+    doubleClickPower(session, *display);
+    ASSERT_EQ(session.waitForExit(20s), 0) << session.programOutput();
+    for (const auto& request : session.fixture().requests())
+        EXPECT_TRUE(request.path == "/sbin/newxml.phtml" || request.path == "/yp.xml")
+            << request.target;
+    EXPECT_EQ(iniValue(session.readConfig(), "Settings", "stayOnTop"), "1");
+}
+
 }  // namespace
 }  // namespace e2e

@@ -149,6 +149,13 @@ std::string ProgramSession::xdotool(const std::string& arguments)
         .output;
 }
 
+std::string ProgramSession::windowProperty(const std::string& window, const std::string& property)
+{
+    return testsupport::runCommand("DISPLAY=" + display + " xprop -id " + window + " " + property +
+                                   " 2>/dev/null")
+        .output;
+}
+
 std::optional<std::string> ProgramSession::waitForWindow(const std::string& namePattern,
                                                          std::chrono::seconds timeout)
 {

@@ -40,6 +40,8 @@ public:
     std::optional<WindowGeometry> geometry(const std::string& window);
     // xdotool with this session's display; returns its output.
     std::string xdotool(const std::string& arguments);
+    // One property of a window as xprop prints it ("NAME(TYPE) = ...").
+    std::string windowProperty(const std::string& window, const std::string& property);
 
 private:
     testsupport::FixtureServer server;
