@@ -3,7 +3,12 @@
 
 #include "tests/player/playback/StationFixture.h"
 
+#include "gui/controls/wxPanel.h"
+#include "player/dialogs/SettingsDlg.h"
+
 #include <gtest/gtest.h>
+#include <wx/event.h>
+#include <wx/window.h>
 
 #include <fstream>
 #include <sstream>
@@ -85,6 +90,31 @@ TEST_F(PlaybackClose, AFailedOpenLeavesTheLastStationThatPlayed)
     EXPECT_EQ(store->ReadString(u"/Global/lastChannel", u""), stationUrl("/station"));
     EXPECT_EQ(store->ReadString(u"/Global/lastChannelName", u""), u" Fixture Radio");
     EXPECT_EQ(store->ReadInt(u"/Global/volume", -1), 52);
+}
+
+TEST_F(PlaybackClose, AnOpenedSettingsDialogKeepsItsPosition)
+{
+    // A click on SETUP, as the toolkit delivers it to the panel.
+    ::wxWindow* panel = frame->pnlMain->nativeWindow();
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        ::wxMouseEvent event(type);
+        event.SetEventObject(panel);
+        event.SetPosition(::wxPoint(220, 40));
+        event.SetLeftDown(type == wxEVT_LEFT_DOWN);
+        panel->GetEventHandler()->ProcessEvent(event);
+    }
+    ASSERT_TRUE(frame->setup);
+    rt::Ref<player::SettingsDlg> setup = frame->setup;
+    setup->Move(120, 90);
+    testsupport::pumpFor(std::chrono::milliseconds(50));
+    int32_t x = 0, y = 0;
+    setup->GetPosition(x, y);
+
+    closeAndWait();
+
+    EXPECT_EQ(player::config->ReadInt(u"/Global/setupX", -1), x);
+    EXPECT_EQ(player::config->ReadInt(u"/Global/setupY", -1), y);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !setup->wxObjectPtr; }));
 }
 
 TEST_F(PlaybackClose, ACloseRequestClosesThroughTheSameSteps)
