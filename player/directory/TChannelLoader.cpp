@@ -16,6 +16,8 @@ constexpr int32_t kOptUrl = 10002;
 constexpr int32_t kOptFollowRedirects = 52;
 constexpr int32_t kOptConnectTimeout = 78;  // seconds
 constexpr int32_t kOptTimeout = 13;         // seconds, the whole transfer
+constexpr int32_t kOptLowSpeedLimit = 19;   // bytes per second
+constexpr int32_t kOptLowSpeedTime = 20;    // seconds
 constexpr int32_t kElementNode = 1;
 constexpr int32_t kMultiCallAgain = -1;
 constexpr int32_t kMultiOutOfMemory = 3;
@@ -26,6 +28,9 @@ constexpr int32_t kGenresConnectTimeout = 30;
 constexpr int32_t kGenresTimeout = 60;
 constexpr int32_t kIcecastConnectTimeout = 5;
 constexpr int32_t kStationListConnectTimeout = 30;
+// A polled request keeps every later one out while it runs, so a server that
+// stops sending for this long ends it; a slow but moving download goes on.
+constexpr int32_t kStalledSeconds = 30;
 
 }  // namespace
 
@@ -89,6 +94,8 @@ int32_t TChannelLoader::GetStationList(const rt::String& url, DirectoryProgress 
         easy->setOptString(kOptUrl, target);
         easy->setWriteString();
         easy->setOptInt(kOptConnectTimeout, connectTimeout);
+        easy->setOptInt(kOptLowSpeedLimit, 1);
+        easy->setOptInt(kOptLowSpeedTime, kStalledSeconds);
         easy->setProgressCallback(std::move(progressFn), std::move(data));
         do {
             status = multi->multiPerform(running);

@@ -190,6 +190,25 @@ TEST_F(DirectoryTest, RequestWhileBusyIsDropped)
     EXPECT_EQ(server.requests()[0].query, "genre=Rock");
 }
 
+// A server that takes the request and never answers would keep every later
+// request out; the stalled transfer ends like a failed one.
+TEST_F(DirectoryTest, StalledServerEndsTheRequest)
+{
+    testsupport::ServerOptions options;
+    options.idleTimeout = std::chrono::minutes(3);  // the server itself never gives up first
+    testsupport::FixtureServer server(options);
+    server.addStall("/yp.xml", testsupport::Stall::AfterHeaders);
+    ProxyTo proxy(server.port());
+    int progressCalls = 0;
+
+    const auto start = std::chrono::steady_clock::now();
+    loader->GetStationList(u"", countingProgress(&progressCalls), {}, TChannelLoader::TYPE_ICECAST, u"");
+    EXPECT_FALSE(pollToEnd(std::chrono::seconds(90)));
+
+    EXPECT_EQ(loader->retrieving, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+}
+
 struct QueryCase {
     const char* name;
     int32_t type;

@@ -87,9 +87,9 @@ protected:
     }
 
     // Polls like the search dialog's timer until the request ends; the answer.
-    rt::Ref<player::TSearchHistory> pollToEnd()
+    rt::Ref<player::TSearchHistory> pollToEnd(std::chrono::seconds limit = std::chrono::seconds(20))
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
             rt::Ref<player::TSearchHistory> answer = loader->Monitor();
             if (loader->retrieving == 0)
