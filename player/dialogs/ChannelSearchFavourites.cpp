@@ -56,24 +56,32 @@ int32_t ChannelSearchDlg::DoMessageBox(const rt::String& message, const rt::Stri
 
 void ChannelSearchDlg::UpdateFavourites()
 {
-    // Emptying the list drops its selection without a deselection event. A
-    // pending edit belonged to that row: kept, it would be saved into whatever
-    // row is selected next.
-    if (selectedRow(listFavourites) >= 0) {
+    // The refresh leaves no row selected, so that selecting the row again
+    // reloads the fields. The row's pending edit ends with it: kept, it would
+    // be saved into whatever row is selected next.
+    const int32_t selected = selectedRow(listFavourites);
+    if (selected >= 0) {
         favouriteModified = 0;
-        txtFavouriteName->ChangeValue(u"");
-        txtFavouriteURL->ChangeValue(u"");
+        listFavourites->SetItemState(selected, 0, kStateSelected);
     }
-    listFavourites->DeleteAllItems();
-    for (int32_t slot = 0; slot < kFavouriteSlots; ++slot) {
-        rt::Ref<TFavourite> favourite = favouriteIn(slot);
-        auto item = gui::wxListItem::CreateListItem();
-        item->SetId(slot);
-        item->SetText(favourite ? favourite->name : rt::String(u"Empty"));
-        item->SetData(rt::make<gui::StringObject>(rt::toString(static_cast<int64_t>(slot))));
-        const int32_t row = listFavourites->InsertItem(item);
-        if (favourite && row >= 0)
-            listFavourites->SetStringItem(row, 1, favourite->url, -1);
+    // The seven rows are made once and then rewritten in place: emptying the
+    // list from inside the toolkit's own selection change (a save answered on
+    // leaving a row) would leave it a highlighted row that is not its current
+    // one, and with that a second selected row in a single-selection list.
+    if (listFavourites->GetItemCount() != kFavouriteSlots) {
+        listFavourites->DeleteAllItems();
+        for (int32_t slot = 0; slot < kFavouriteSlots; ++slot) {
+            auto item = gui::wxListItem::CreateListItem();
+            item->SetId(slot);
+            item->SetText(u"");
+            item->SetData(rt::make<gui::StringObject>(rt::toString(static_cast<int64_t>(slot))));
+            listFavourites->InsertItem(item);
+        }
+    }
+    for (int32_t row = 0; row < listFavourites->GetItemCount(); ++row) {
+        rt::Ref<TFavourite> favourite = favouriteIn(GetFavouriteForItem(row));
+        listFavourites->SetItemText(row, favourite ? favourite->name : rt::String(u"Empty"));
+        listFavourites->SetStringItem(row, 1, favourite ? favourite->url : rt::String(), -1);
     }
     FavouritesButtonCheck();
 }

@@ -9,6 +9,7 @@
 #include "tests/player/pages/PagesFixture.h"
 
 #include <wx/intl.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -139,9 +140,35 @@ TEST_F(FavouritesPage, LeavingAnEditedSlotAsksAndKeepsOrSavesTheEdit)
         EXPECT_EQ(dialog->favouriteModified, 0);
         // The new row is the one selected, with its own texts in the fields.
         EXPECT_EQ(selectedRow(list()), 2);
+        EXPECT_EQ(list()->GetSelectedItemCount(), 1);
         EXPECT_EQ(fields(), std::make_pair(rt::String(u"Radio Three"), kThreeUrl));
         EXPECT_FALSE(enabled().save);
     }
+    // The toolkit's selection stayed whole: moving on leaves one selected row.
+    select(list(), 4);
+    EXPECT_EQ(list()->GetSelectedItemCount(), 1);
+    EXPECT_EQ(list()->GetItemState(2, pagestest::kSelectedState), 0);
+}
+
+TEST_F(FavouritesPage, AClickOnAnotherRowSavesTheEditAndSelectsThatRow)
+{
+    answerWith({wxID_YES});
+    select(list(), 0);
+    type(dialog->txtFavouriteName, u"Radio Uno");
+    // The answer rebuilds the list inside the toolkit's own click handling.
+    auto* control = native<::wxListCtrl>(list());
+    ::wxRect rect;
+    ASSERT_TRUE(control->GetItemRect(2, rect));
+    const ::wxPoint point = control->ClientToScreen(rect.GetPosition() + ::wxPoint(20, rect.height / 2));
+    ::wxUIActionSimulator mouse;
+    mouse.MouseMove(point);
+    mouse.MouseClick();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return selectedRow(list()) == 2; }));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(frame->favourites[0]->name, u"Radio Uno");
+    EXPECT_EQ(cell(list(), 0, 0), u"Radio Uno");
+    EXPECT_EQ(fields(), std::make_pair(rt::String(u"Radio Three"), kThreeUrl));
+    EXPECT_EQ(list()->GetSelectedItemCount(), 1);
 }
 
 TEST_F(FavouritesPage, CancelRestoresTheSlotsTexts)
