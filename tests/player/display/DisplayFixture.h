@@ -151,6 +151,8 @@ protected:
 
     void TearDown() override
     {
+        if (!frame)
+            return;
         if (frame->timer)
             frame->timer->Stop();
         if (frame->tbIcon && frame->tbIcon->wxObjectPtr)
