@@ -30,6 +30,7 @@ namespace player {
 namespace {
 
 constexpr int32_t kTimerEvent = 80;
+constexpr int32_t kSizeEvent = 400;
 constexpr int32_t kMenuEvent = 9;
 constexpr int32_t kAlignLeft = 0;
 constexpr int32_t kAlignCentre = 2;
@@ -75,6 +76,12 @@ int32_t ChannelSearchDlg::OnInit()
         item->SetAlign(header.align);
         (this->*header.list)->InsertColumnItem(header.column, item);
     }
+    // The dialog's size event comes before its layout has given the lists
+    // their new extent; their own size events come after it, so the columns
+    // follow the lists' final width.
+    rt::Ref<gui::wxEvtHandler> self(this);
+    for (const rt::Ref<gui::wxListCtrl>& list : {listChannel, listFavourites, listCustom})
+        list->ConnectAny(kSizeEvent, &ChannelSearchDlgBase::_OnSize, {}, self);
     FillGenres(u"");
     CustomButtonCheck();
     updateTimer = gui::wxTimer::CreateTimer(rt::Ref<gui::wxEvtHandler>(this), -1);
