@@ -60,6 +60,7 @@ TEST_P(PlaybackHeaders, StationTextsComeFromTheResponseHeaders)
     frame->nameHold = 3;
     frame->nameWidth = 40;
     frame->chanKbpsLength = 20;
+    frame->currentTrack = u"Last title";
 
     frame->newTrack(stationUrl("/station"), u"Caller");
 
@@ -74,6 +75,7 @@ TEST_P(PlaybackHeaders, StationTextsComeFromTheResponseHeaders)
     EXPECT_EQ(frame->nameHold, 0);
     EXPECT_EQ(frame->nameWidth, 0);
     EXPECT_EQ(frame->chanKbpsLength, 0);
+    EXPECT_EQ(frame->currentTrack, u"Last title");  // until the new station sends one
 }
 
 INSTANTIATE_TEST_SUITE_P(
