@@ -43,6 +43,14 @@ TEST_F(DisplayInput, TheFormIsOneSkinPanelThatThePaintHandlerCovers)
     EXPECT_TRUE(frame->customList && frame->customList->empty());
 }
 
+TEST_F(DisplayInput, ACloseRequestReachesTheWindowsOwnClose)
+{
+    frame->Close(0);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !frame->wxObjectPtr; }));
+    // The toolkit's own close would destroy the window too, but save nothing.
+    EXPECT_EQ(player::config->ReadInt(u"/Global/volume", -1), 50);
+}
+
 TEST_F(DisplayInput, KeysGoOnToTheToolkit)
 {
     ::wxKeyEvent key(wxEVT_KEY_DOWN);
