@@ -171,7 +171,8 @@ void ChannelSearchDlg::ShowCount()
 
 int32_t ChannelSearchDlg::OnChannelActivated(const rt::Ref<gui::wxListEvent>& event)
 {
-    rt::Ref<TChannelInfo> channel = rt::cast<TChannelInfo>(listChannel->GetItemData(event->GetIndex()));
+    rt::Ref<TChannelInfo> channel =
+        rt::cast<TChannelInfo>(listChannel->GetItemData(event->GetIndex()));
     if (!channel)
         return 0;
     if (channel->isIce == 1)

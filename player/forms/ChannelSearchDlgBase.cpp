@@ -137,6 +137,122 @@ int32_t notOverridden(const rt::Ref<gui::wxEvent>& event, const char16_t* name)
     return 0;
 }
 
+// The Network page: the genre box beside the channel box.
+void buildNetworkPage(ChannelSearchDlgBase& d)
+{
+    d.m_panel2 = gui::wxPanel::CreatePanel(d.m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
+    auto networkSizer = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    auto genreBox =
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, d.m_panel2, tr(u"Genre"));
+    d.txtGenreSearch = newText(d.m_panel2, 0);
+    d.txtGenreSearch->SetMaxLength(0);
+    genreBox->Add(d.txtGenreSearch, 0, kExpandAll, kBorder);
+    d.lbGenre = gui::wxListBox::CreateListBox(d.m_panel2, -1, {}, -1, -1, -1, -1, 0);
+    genreBox->Add(d.lbGenre, 1, kExpandAll, kBorder);
+    networkSizer->AddSizer(genreBox, 0, kExpand, kBorder);
+
+    auto channelBox =
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, d.m_panel2, tr(u"Channel"));
+    auto channelColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    auto searchRow = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    d.btnHistoryBack =
+        newBitmapButton(d.m_panel2, u"incbin::resources/back.png", u"Show Previous Search");
+    searchRow->Add(d.btnHistoryBack, 0, kAll, kBorder);
+    d.btnHistoryForward =
+        newBitmapButton(d.m_panel2, u"incbin::resources/forward.png", u"Show Next Search");
+    searchRow->Add(d.btnHistoryForward, 0, kRightTopBottom, kBorder);
+    d.txtStationSearch = newText(d.m_panel2, kProcessEnter);
+    d.txtStationSearch->SetMaxLength(0);
+    searchRow->Add(d.txtStationSearch, 1, kAllCentreVertical, kBorder);
+    d.btnStationSearch = newButton(d.m_panel2, u"Search");
+    searchRow->Add(d.btnStationSearch, 0, kAllCentre, kBorder);
+    channelColumn->AddSizer(searchRow, 0, kExpand, kBorder);
+    d.listChannel = newList(d.m_panel2);
+    channelColumn->Add(d.listChannel, 1, kExpandAll, kBorder);
+    d.sizerProgress = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    d.gaProgress = gui::wxGauge::CreateGauge(d.m_panel2, -1, 100, -1, -1, -1, -1, kGaugeHorizontal);
+    d.gaProgress->Enable(0);
+    d.sizerProgress->Add(d.gaProgress, 1, kExpandAll, kBorder);
+    d.stRecords = gui::wxStaticText::CreateStaticText(d.m_panel2, -1, u"", -1, -1, -1, -1, 0);
+    d.stRecords->Wrap(-1);
+    d.sizerProgress->Add(d.stRecords, 0, kAll, kBorder);
+    channelColumn->AddSizer(d.sizerProgress, 0, kExpand, kBorder);
+    channelBox->AddSizer(channelColumn, 1, kExpand, kBorder);
+    networkSizer->AddSizer(channelBox, 1, kExpandLeft, kBorder);
+    finishPage(d.m_panel2, networkSizer);
+    d.m_notebook1->AddPage(d.m_panel2, tr(u"Network"), 1, -1);
+}
+
+// The Favourites page: the slot list, the two fields and the edit buttons.
+void buildFavouritesPage(ChannelSearchDlgBase& d)
+{
+    d.m_panel4 = gui::wxPanel::CreatePanel(d.m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
+    auto favouritesSizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    d.listFavourites = newList(d.m_panel4);
+    favouritesSizer->Add(d.listFavourites, 1, kExpandAll, kBorder);
+    auto favouriteGrid = newFieldGrid();
+    d.m_staticText371 = newLabel(d.m_panel4, u"Favourite Name");
+    favouriteGrid->Add(d.m_staticText371, 0, kAllCentreVertical, kBorder);
+    d.txtFavouriteName = newText(d.m_panel4, 0);
+    favouriteGrid->Add(d.txtFavouriteName, 0, kExpandAllCentreVertical, kBorder);
+    d.m_staticText381 = newLabel(d.m_panel4, u"Favourite URL");
+    favouriteGrid->Add(d.m_staticText381, 0, kAllCentreVertical, kBorder);
+    d.txtFavouriteURL = newText(d.m_panel4, 0);
+    favouriteGrid->Add(d.txtFavouriteURL, 0, kExpandAllCentreVertical, kBorder);
+    favouritesSizer->AddSizer(favouriteGrid, 0, kExpand, kBorder);
+    auto favouriteButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    d.btnSetAsFavourite = newButton(d.m_panel4, u"Set As Favourite");
+    d.btnSetAsFavourite->SetToolTip(tr(u"Set current track as favourite"));
+    favouriteButtons->Add(d.btnSetAsFavourite, 0, kAll, kBorder);
+    auto editColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    auto editRow = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    d.btnFavouriteClear = newButton(d.m_panel4, u"Remove");
+    d.btnFavouriteClear->SetToolTip(tr(u"Clear this favourite"));
+    editRow->Add(d.btnFavouriteClear, 0, kAll, kBorder);
+    d.btnFavouriteCancel = newButton(d.m_panel4, u"Cancel");
+    d.btnFavouriteCancel->SetToolTip(tr(u"Cancel changes to this favourite"));
+    editRow->Add(d.btnFavouriteCancel, 0, kAll, kBorder);
+    d.btnFavouriteSave = newButton(d.m_panel4, u"Save");
+    d.btnFavouriteSave->SetToolTip(tr(u"Save changes for this favourite"));
+    editRow->Add(d.btnFavouriteSave, 0, kAll, kBorder);
+    editColumn->AddSizer(editRow, 0, kAlignRight, kBorder);
+    favouriteButtons->AddSizer(editColumn, 1, kExpand, kBorder);
+    favouritesSizer->AddSizer(favouriteButtons, 0, kExpandTopBottom, kBorder);
+    finishPage(d.m_panel4, favouritesSizer);
+    d.m_notebook1->AddPage(d.m_panel4, tr(u"Favourites"), 0, -1);
+}
+
+// The Custom page: the channel list, the two fields and its buttons.
+void buildCustomPage(ChannelSearchDlgBase& d)
+{
+    d.m_panel3 = gui::wxPanel::CreatePanel(d.m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
+    auto customSizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    d.listCustom = newList(d.m_panel3);
+    customSizer->Add(d.listCustom, 1, kExpandAll, kBorder);
+    auto customColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    auto customGrid = newFieldGrid();
+    d.m_staticText37 = newLabel(d.m_panel3, u"Channel Name");
+    customGrid->Add(d.m_staticText37, 0, kAllCentreVertical, kBorder);
+    d.txtCustomName = newText(d.m_panel3, 0);
+    customGrid->Add(d.txtCustomName, 0, kExpandAllCentreVertical, kBorder);
+    d.m_staticText38 = newLabel(d.m_panel3, u"Channel URL");
+    customGrid->Add(d.m_staticText38, 0, kAllCentreVertical, kBorder);
+    d.txtCustomURL = newText(d.m_panel3, 0);
+    customGrid->Add(d.txtCustomURL, 0, kExpandAllCentreVertical, kBorder);
+    customColumn->AddSizer(customGrid, 0, kExpand, kBorder);
+    auto customButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    d.btnCustomNew = newButton(d.m_panel3, u"New");
+    customButtons->Add(d.btnCustomNew, 0, kAll, kBorder);
+    d.btnCustomDelete = newButton(d.m_panel3, u"Delete");
+    customButtons->Add(d.btnCustomDelete, 0, kAll, kBorder);
+    d.btnCustomSave = newButton(d.m_panel3, u"Save");
+    customButtons->Add(d.btnCustomSave, 0, kAll, kBorder);
+    customColumn->AddSizer(customButtons, 0, kAllAlignRight, kBorder);
+    customSizer->AddSizer(customColumn, 0, kExpand, kBorder);
+    finishPage(d.m_panel3, customSizer);
+    d.m_notebook1->AddPage(d.m_panel3, tr(u"Custom"), 0, -1);
+}
+
 }  // namespace
 
 int32_t ChannelSearchDlgBase::OnInit()
@@ -148,110 +264,9 @@ int32_t ChannelSearchDlgBase::OnInit()
     auto dialogSizer = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
     m_notebook1 = gui::wxNotebook::CreateNotebook(self, -1, -1, -1, -1, -1, 0);
 
-    // Network page.
-    m_panel2 = gui::wxPanel::CreatePanel(m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
-    auto networkSizer = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    auto genreBox = gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, m_panel2, tr(u"Genre"));
-    txtGenreSearch = newText(m_panel2, 0);
-    txtGenreSearch->SetMaxLength(0);
-    genreBox->Add(txtGenreSearch, 0, kExpandAll, kBorder);
-    lbGenre = gui::wxListBox::CreateListBox(m_panel2, -1, {}, -1, -1, -1, -1, 0);
-    genreBox->Add(lbGenre, 1, kExpandAll, kBorder);
-    networkSizer->AddSizer(genreBox, 0, kExpand, kBorder);
-
-    auto channelBox =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, m_panel2, tr(u"Channel"));
-    auto channelColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
-    auto searchRow = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    btnHistoryBack = newBitmapButton(m_panel2, u"incbin::resources/back.png", u"Show Previous Search");
-    searchRow->Add(btnHistoryBack, 0, kAll, kBorder);
-    btnHistoryForward =
-        newBitmapButton(m_panel2, u"incbin::resources/forward.png", u"Show Next Search");
-    searchRow->Add(btnHistoryForward, 0, kRightTopBottom, kBorder);
-    txtStationSearch = newText(m_panel2, kProcessEnter);
-    txtStationSearch->SetMaxLength(0);
-    searchRow->Add(txtStationSearch, 1, kAllCentreVertical, kBorder);
-    btnStationSearch = newButton(m_panel2, u"Search");
-    searchRow->Add(btnStationSearch, 0, kAllCentre, kBorder);
-    channelColumn->AddSizer(searchRow, 0, kExpand, kBorder);
-    listChannel = newList(m_panel2);
-    channelColumn->Add(listChannel, 1, kExpandAll, kBorder);
-    sizerProgress = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    gaProgress = gui::wxGauge::CreateGauge(m_panel2, -1, 100, -1, -1, -1, -1, kGaugeHorizontal);
-    gaProgress->Enable(0);
-    sizerProgress->Add(gaProgress, 1, kExpandAll, kBorder);
-    stRecords = gui::wxStaticText::CreateStaticText(m_panel2, -1, u"", -1, -1, -1, -1, 0);
-    stRecords->Wrap(-1);
-    sizerProgress->Add(stRecords, 0, kAll, kBorder);
-    channelColumn->AddSizer(sizerProgress, 0, kExpand, kBorder);
-    channelBox->AddSizer(channelColumn, 1, kExpand, kBorder);
-    networkSizer->AddSizer(channelBox, 1, kExpandLeft, kBorder);
-    finishPage(m_panel2, networkSizer);
-    m_notebook1->AddPage(m_panel2, tr(u"Network"), 1, -1);
-
-    // Favourites page.
-    m_panel4 = gui::wxPanel::CreatePanel(m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
-    auto favouritesSizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
-    listFavourites = newList(m_panel4);
-    favouritesSizer->Add(listFavourites, 1, kExpandAll, kBorder);
-    auto favouriteGrid = newFieldGrid();
-    m_staticText371 = newLabel(m_panel4, u"Favourite Name");
-    favouriteGrid->Add(m_staticText371, 0, kAllCentreVertical, kBorder);
-    txtFavouriteName = newText(m_panel4, 0);
-    favouriteGrid->Add(txtFavouriteName, 0, kExpandAllCentreVertical, kBorder);
-    m_staticText381 = newLabel(m_panel4, u"Favourite URL");
-    favouriteGrid->Add(m_staticText381, 0, kAllCentreVertical, kBorder);
-    txtFavouriteURL = newText(m_panel4, 0);
-    favouriteGrid->Add(txtFavouriteURL, 0, kExpandAllCentreVertical, kBorder);
-    favouritesSizer->AddSizer(favouriteGrid, 0, kExpand, kBorder);
-    auto favouriteButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    btnSetAsFavourite = newButton(m_panel4, u"Set As Favourite");
-    btnSetAsFavourite->SetToolTip(tr(u"Set current track as favourite"));
-    favouriteButtons->Add(btnSetAsFavourite, 0, kAll, kBorder);
-    auto editColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
-    auto editRow = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    btnFavouriteClear = newButton(m_panel4, u"Remove");
-    btnFavouriteClear->SetToolTip(tr(u"Clear this favourite"));
-    editRow->Add(btnFavouriteClear, 0, kAll, kBorder);
-    btnFavouriteCancel = newButton(m_panel4, u"Cancel");
-    btnFavouriteCancel->SetToolTip(tr(u"Cancel changes to this favourite"));
-    editRow->Add(btnFavouriteCancel, 0, kAll, kBorder);
-    btnFavouriteSave = newButton(m_panel4, u"Save");
-    btnFavouriteSave->SetToolTip(tr(u"Save changes for this favourite"));
-    editRow->Add(btnFavouriteSave, 0, kAll, kBorder);
-    editColumn->AddSizer(editRow, 0, kAlignRight, kBorder);
-    favouriteButtons->AddSizer(editColumn, 1, kExpand, kBorder);
-    favouritesSizer->AddSizer(favouriteButtons, 0, kExpandTopBottom, kBorder);
-    finishPage(m_panel4, favouritesSizer);
-    m_notebook1->AddPage(m_panel4, tr(u"Favourites"), 0, -1);
-
-    // Custom page.
-    m_panel3 = gui::wxPanel::CreatePanel(m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
-    auto customSizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
-    listCustom = newList(m_panel3);
-    customSizer->Add(listCustom, 1, kExpandAll, kBorder);
-    auto customColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
-    auto customGrid = newFieldGrid();
-    m_staticText37 = newLabel(m_panel3, u"Channel Name");
-    customGrid->Add(m_staticText37, 0, kAllCentreVertical, kBorder);
-    txtCustomName = newText(m_panel3, 0);
-    customGrid->Add(txtCustomName, 0, kExpandAllCentreVertical, kBorder);
-    m_staticText38 = newLabel(m_panel3, u"Channel URL");
-    customGrid->Add(m_staticText38, 0, kAllCentreVertical, kBorder);
-    txtCustomURL = newText(m_panel3, 0);
-    customGrid->Add(txtCustomURL, 0, kExpandAllCentreVertical, kBorder);
-    customColumn->AddSizer(customGrid, 0, kExpand, kBorder);
-    auto customButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    btnCustomNew = newButton(m_panel3, u"New");
-    customButtons->Add(btnCustomNew, 0, kAll, kBorder);
-    btnCustomDelete = newButton(m_panel3, u"Delete");
-    customButtons->Add(btnCustomDelete, 0, kAll, kBorder);
-    btnCustomSave = newButton(m_panel3, u"Save");
-    customButtons->Add(btnCustomSave, 0, kAll, kBorder);
-    customColumn->AddSizer(customButtons, 0, kAllAlignRight, kBorder);
-    customSizer->AddSizer(customColumn, 0, kExpand, kBorder);
-    finishPage(m_panel3, customSizer);
-    m_notebook1->AddPage(m_panel3, tr(u"Custom"), 0, -1);
+    buildNetworkPage(*this);
+    buildFavouritesPage(*this);
+    buildCustomPage(*this);
 
     dialogSizer->Add(m_notebook1, 1, kExpandAll, kBorder);
     SetSizer(dialogSizer, 1);

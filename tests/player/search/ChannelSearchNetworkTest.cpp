@@ -98,7 +98,8 @@ protected:
     void serveMore() override
     {
         server.addDocument("/sbin/newxml.phtml?search=zero", stationList(0, "Zero"), "text/xml");
-        server.addDocument("/sbin/newxml.phtml?search=single", stationList(1, "Single"), "text/xml");
+        server.addDocument("/sbin/newxml.phtml?search=single", stationList(1, "Single"),
+                           "text/xml");
         server.addDocument("/sbin/newxml.phtml?search=many", stationList(25, "Many"), "text/xml");
     }
 };
