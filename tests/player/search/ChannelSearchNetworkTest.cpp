@@ -101,6 +101,9 @@ protected:
         server.addDocument("/sbin/newxml.phtml?search=single", stationList(1, "Single"),
                            "text/xml");
         server.addDocument("/sbin/newxml.phtml?search=many", stationList(25, "Many"), "text/xml");
+        // Closed without a byte of answer: the transfer fails.
+        server.addRaw("/sbin/newxml.phtml?search=broken",
+                      [](const testsupport::Request&) { return std::string(); });
     }
 };
 
@@ -110,7 +113,7 @@ TEST_F(ChannelSearchCounts, ShowOneChannelOrSomeChannels)
     const struct {
         const char* text;
         int rows;
-    } searches[] = {{"single", 1}, {"zero", 0}, {"many", 25}};
+    } searches[] = {{"single", 1}, {"zero", 0}, {"many", 25}, {"broken", 25}};
     for (const auto& s : searches) {
         SCOPED_TRACE(s.text);
         type(dialog()->txtStationSearch, s.text);
@@ -121,6 +124,14 @@ TEST_F(ChannelSearchCounts, ShowOneChannelOrSomeChannels)
         EXPECT_EQ(dialog()->gaProgress->IsEnabled(), 0);
         EXPECT_EQ(dialog()->gaProgress->GetValue(), 0);
     }
+    // The failed request is still an entry to come back to, with nothing in it.
+    EXPECT_EQ(player::searchHistory->count(), 4);
+    click(dialog()->btnHistoryBack);
+    EXPECT_EQ(rt::toUtf8(dialog()->txtStationSearch->GetValue()), "many");
+    EXPECT_EQ(dialog()->listChannel->GetItemCount(), 25);
+    click(dialog()->btnHistoryForward);
+    EXPECT_EQ(dialog()->listChannel->GetItemCount(), 0);
+    EXPECT_EQ(rt::toUtf8(dialog()->stRecords->GetLabel()), countText(0));
 }
 
 TEST_F(ChannelSearchNetwork, HeaderClicksFlipOnlyTheActiveColumn)
