@@ -35,32 +35,42 @@ inline rt::Ref<player::TFavourite> favourite(const char16_t* name, const std::st
     return made;
 }
 
+// One mouse event on the display's skin panel, as the toolkit delivers it.
+// Returns whether a handler took it (a skipped event counts as not taken).
+inline bool panelMouse(const rt::Ref<player::KSMainFrame>& frame, wxEventType type, int x, int y,
+                       bool leftDown = false, int rotation = 0)
+{
+    ::wxWindow* panel = frame->pnlMain->nativeWindow();
+    ::wxMouseEvent event(type);
+    event.SetEventObject(panel);
+    event.SetId(panel->GetId());
+    event.SetPosition(::wxPoint(x, y));
+    event.SetLeftDown(leftDown);
+    event.m_wheelRotation = rotation;
+    event.m_wheelDelta = 120;
+    return panel->GetEventHandler()->ProcessEvent(event);
+}
+
+// A left click: press and release at one point.
+inline void panelClick(const rt::Ref<player::KSMainFrame>& frame, int x, int y)
+{
+    panelMouse(frame, wxEVT_LEFT_DOWN, x, y, true);
+    panelMouse(frame, wxEVT_LEFT_UP, x, y);
+}
+
 class DisplayInput : public DisplayFixture {
 protected:
     ::wxWindow* panel() const { return frame->pnlMain->nativeWindow(); }
 
-    // One mouse event on the panel, as the toolkit delivers it. Returns
-    // whether a handler took it (a skipped event counts as not taken).
     bool mouse(wxEventType type, int x, int y, bool leftDown = false, int rotation = 0)
     {
-        ::wxMouseEvent event(type);
-        event.SetEventObject(panel());
-        event.SetId(panel()->GetId());
-        event.SetPosition(::wxPoint(x, y));
-        event.SetLeftDown(leftDown);
-        event.m_wheelRotation = rotation;
-        event.m_wheelDelta = 120;
-        return panel()->GetEventHandler()->ProcessEvent(event);
+        return panelMouse(frame, type, x, y, leftDown, rotation);
     }
 
     void press(int x, int y) { mouse(wxEVT_LEFT_DOWN, x, y, true); }
     void drag(int x, int y) { mouse(wxEVT_MOTION, x, y, true); }
     void release(int x, int y) { mouse(wxEVT_LEFT_UP, x, y); }
-    void click(int x, int y)
-    {
-        press(x, y);
-        release(x, y);
-    }
+    void click(int x, int y) { panelClick(frame, x, y); }
 
     void framePosition(int32_t& x, int32_t& y) { frame->GetPosition(x, y); }
 };
