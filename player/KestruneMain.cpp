@@ -70,6 +70,10 @@ int kestruneMain()
 
     auto app = rt::make<MyApp>();
     app->Run();
+    // A directory transfer cut short by the close calls its progress function
+    // with the search dialog as it is taken down, and holds no reference to
+    // the dialog: the client goes while the display window still keeps it.
+    loader = {};
     TBass::Free();
     return 0;
 }
