@@ -273,8 +273,7 @@ TEST_F(SettingsDialog, ResetToDefaultLeavesLibraryLengthsAlone)
     for (const ResetCase& c : cases) {
         SCOPED_TRACE(c.name);
         show(settingsWith({1, 0, 1, 1, 1, c.playback, c.stream}));
-        click(dialog->btnDefaultBuffer);
-        testsupport::pumpFor(std::chrono::milliseconds(20));
+        click(dialog->btnDefaultBuffer);  // GTK delivers the click at once
         EXPECT_EQ(dialog->tempSettings->playbackBuffer, c.wantPlayback);
         EXPECT_EQ(dialog->tempSettings->streamBuffer, c.wantStream);
         EXPECT_EQ(dialog->settingsModified, c.wantModified);
