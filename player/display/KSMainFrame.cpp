@@ -41,7 +41,10 @@ constexpr int32_t kTimerInterval = 50;
 struct KnobArea {
     int32_t left, right, top, bottom;
 
-    bool holds(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    bool holds(int32_t x, int32_t y) const
+    {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
 };
 
 constexpr KnobArea kVolumeKnob{6, 49, 39, 84};

@@ -3,6 +3,7 @@
 
 #include "player/display/KSMainFrame.h"
 
+// The settings dialog's control types are complete here so SETUP can make one.
 #include "gui/controls/wxButton.h"
 #include "gui/controls/wxCheckBox.h"
 #include "gui/controls/wxControlWithItems.h"
@@ -203,7 +204,8 @@ int32_t KSMainFrame::OnRightDown(const rt::Ref<gui::wxMouseEvent>& event)
                                  u"", 0);
     }
     rt::Ref<gui::wxMenuItem> separator = favPopup->AppendSeparator();
-    rt::Ref<gui::wxMenuItem> set = favPopup->Append(MENU_SETASFAVOURITE, tr(u"Set As Favourite"), u"", 0);
+    rt::Ref<gui::wxMenuItem> set =
+        favPopup->Append(MENU_SETASFAVOURITE, tr(u"Set As Favourite"), u"", 0);
     favMenuItems = {first, separator, set};
     if (slot) {
         // The station playing now is already this favourite.
