@@ -48,6 +48,119 @@ int32_t askForOverride(const rt::Ref<gui::wxEvent>& event, const char16_t* name)
     return event->Skip(1);
 }
 
+rt::Ref<gui::wxCheckBox> checkBox(const rt::Ref<gui::wxWindow>& parent, const rt::String& label,
+                                  const rt::Ref<gui::wxSizer>& box)
+{
+    rt::Ref<gui::wxCheckBox> check =
+        gui::wxCheckBox::CreateCheckBox(parent, -1, tr(label), -1, -1, -1, -1, 0);
+    box->Add(check, 0, kAll, kBorder);
+    return check;
+}
+
+rt::Ref<gui::wxSizer> generalBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
+{
+    rt::Ref<gui::wxStaticBoxSizer> box =
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"General"));
+    dialog.cbLastChannel = checkBox(self, u"Remember Last Played", box);
+    dialog.cbStayOnTop = checkBox(self, u"Stay On Top", box);
+    return box;
+}
+
+rt::Ref<gui::wxSizer> hideBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
+{
+    rt::Ref<gui::wxStaticBoxSizer> box =
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Hide Search On Play"));
+    dialog.cbHideSearch = checkBox(self, u"Search", box);
+    dialog.cbHideFavourites = checkBox(self, u"Favourites", box);
+    dialog.cbHideCustom = checkBox(self, u"Custom", box);
+    return box;
+}
+
+// A label and a spin beside it, in a row of their own.
+rt::Ref<gui::wxBoxSizer> spinRow(const rt::Ref<gui::wxWindow>& self,
+                                 rt::Ref<gui::wxStaticText>& label,
+                                 rt::Ref<gui::wxSpinButton>& spin)
+{
+    rt::Ref<gui::wxBoxSizer> row = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    label = gui::wxStaticText::CreateStaticText(self, -1, u"", -1, -1, -1, -1, 0);
+    row->Add(label, 0, kCentreVertical | kAll, kBorder);
+    spin = gui::wxSpinButton::CreateSpinButton(self, -1, -1, -1, -1, -1, kSpinStyle);
+    row->Add(spin, 0, kCentreVertical | kAll, kBorder);
+    return row;
+}
+
+rt::Ref<gui::wxSizer> bufferBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
+{
+    rt::Ref<gui::wxStaticBoxSizer> box =
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Audio Buffer"));
+    dialog.gSizer1 = rt::make<gui::wxGridSizer>();
+    dialog.gSizer1->CreateRC(2, 2, 0, 0);
+    constexpr int32_t kRightCentred = kAlignRight | kCentreVertical;
+    dialog.m_staticText7 = gui::wxStaticText::CreateStaticText(
+        self, -1, tr(u"Playback Buffer (ms)"), -1, -1, -1, -1, 0);
+    dialog.gSizer1->Add(dialog.m_staticText7, 1, kRightCentred | kAll, kBorder);
+    dialog.szPlayback = spinRow(self, dialog.stPlayback, dialog.spPlayback);
+    dialog.gSizer1->AddSizer(dialog.szPlayback, 1, kRightCentred, kBorder);
+    dialog.m_staticText8 = gui::wxStaticText::CreateStaticText(
+        self, -1, tr(u"Stream Buffer (ms)"), -1, -1, -1, -1, 0);
+    dialog.gSizer1->Add(dialog.m_staticText8, 1, kRightCentred | kAll, kBorder);
+    dialog.gSizer1->AddSizer(spinRow(self, dialog.stStream, dialog.spStream), 1, kRightCentred,
+                             kBorder);
+    box->AddSizer(dialog.gSizer1, 1, kExpand, kBorder);
+    dialog.btnDefaultBuffer = gui::wxButton::CreateButton(self, -1, tr(u"Reset to Default"), -1,
+                                                          -1, -1, -1, 0);
+    box->Add(dialog.btnDefaultBuffer, 0, kCentreHorizontal | kAll, kBorder);
+    return box;
+}
+
+rt::Ref<gui::wxSizer> languageBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
+{
+    rt::Ref<gui::wxStaticBoxSizer> box =
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Language"));
+    dialog.cmbLanguages = gui::wxChoice::CreateChoice(self, -1, {}, -1, -1, -1, -1, 0);
+    dialog.cmbLanguages->SetSelection(0);
+    box->Add(dialog.cmbLanguages, 1, kExpand | kAll, kBorder);
+    dialog.m_staticText6 = gui::wxStaticText::CreateStaticText(
+        self, -1, tr(u"Restart to see changes"), -1, -1, -1, -1, kCentredText);
+    box->Add(dialog.m_staticText6, 1, kExpand | kAll, kBorder);
+    return box;
+}
+
+// Cancel and OK at the right, below the grid.
+rt::Ref<gui::wxSizer> buttonColumn(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
+{
+    rt::Ref<gui::wxBoxSizer> column = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    rt::Ref<gui::wxBoxSizer> row = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    dialog.btnCancel = gui::wxButton::CreateButton(self, -1, tr(u"Cancel"), -1, -1, -1, -1, 0);
+    row->Add(dialog.btnCancel, 0, kAll, kBorder);
+    dialog.btnOK = gui::wxButton::CreateButton(self, -1, tr(u"OK"), -1, -1, -1, -1, 0);
+    row->Add(dialog.btnOK, 0, kAll, kBorder);
+    column->AddSizer(row, 0, kAlignRight, kBorder);
+    return column;
+}
+
+// The close request is the dialog's own; the controls' events go to it.
+void connectEvents(SettingsDlgBase& dialog)
+{
+    constexpr int32_t kCheck = gui::wxEVT_COMMAND_CHECKBOX_CLICKED;
+    constexpr int32_t kClick = gui::wxEVT_COMMAND_BUTTON_CLICKED;
+    using Form = SettingsDlgBase;
+    dialog.ConnectNoId(gui::wxEVT_CLOSE_WINDOW, &Form::_OnClose, {});
+    rt::Ref<gui::wxEvtHandler> sink(&dialog);
+    dialog.cbLastChannel->ConnectAny(kCheck, &Form::_OnRememberLastCheck, {}, sink);
+    dialog.cbStayOnTop->ConnectAny(kCheck, &Form::_OnStayOnTopCheck, {}, sink);
+    dialog.cbHideSearch->ConnectAny(kCheck, &Form::_OnHideSearchCheck, {}, sink);
+    dialog.cbHideFavourites->ConnectAny(kCheck, &Form::_OnHideFavouritesCheck, {}, sink);
+    dialog.cbHideCustom->ConnectAny(kCheck, &Form::_OnHideCustomCheck, {}, sink);
+    dialog.spPlayback->ConnectAny(gui::wxEVT_SPIN, &Form::_OnPlaybackSpin, {}, sink);
+    dialog.spStream->ConnectAny(gui::wxEVT_SPIN, &Form::_OnStreamSpin, {}, sink);
+    dialog.btnDefaultBuffer->ConnectAny(kClick, &Form::_OnDefaultBufferClick, {}, sink);
+    dialog.btnCancel->ConnectAny(kClick, &Form::_OnCancelClick, {}, sink);
+    dialog.btnOK->ConnectAny(kClick, &Form::_OnOKClick, {}, sink);
+    dialog.cmbLanguages->ConnectAny(gui::wxEVT_COMMAND_CHOICE_SELECTED, &Form::_OnLanguageChoice,
+                                    {}, sink);
+}
+
 }  // namespace
 
 int32_t SettingsDlgBase::OnInit()
@@ -58,101 +171,17 @@ int32_t SettingsDlgBase::OnInit()
     grid->CreateRC(2, 2, 0, 0);
     grid->SetFlexibleDirection(kBothDirections);
     grid->SetNonFlexibleGrowMode(kGrowSpecified);
-
-    rt::Ref<gui::wxStaticBoxSizer> general =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"General"));
-    cbLastChannel = gui::wxCheckBox::CreateCheckBox(self, -1, tr(u"Remember Last Played"), -1, -1,
-                                                    -1, -1, 0);
-    general->Add(cbLastChannel, 0, kAll, kBorder);
-    cbStayOnTop = gui::wxCheckBox::CreateCheckBox(self, -1, tr(u"Stay On Top"), -1, -1, -1, -1, 0);
-    general->Add(cbStayOnTop, 0, kAll, kBorder);
-    grid->AddSizer(general, 0, kExpand | kAll, kBorder);
-
-    rt::Ref<gui::wxStaticBoxSizer> hide =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Hide Search On Play"));
-    cbHideSearch = gui::wxCheckBox::CreateCheckBox(self, -1, tr(u"Search"), -1, -1, -1, -1, 0);
-    hide->Add(cbHideSearch, 0, kAll, kBorder);
-    cbHideFavourites =
-        gui::wxCheckBox::CreateCheckBox(self, -1, tr(u"Favourites"), -1, -1, -1, -1, 0);
-    hide->Add(cbHideFavourites, 0, kAll, kBorder);
-    cbHideCustom = gui::wxCheckBox::CreateCheckBox(self, -1, tr(u"Custom"), -1, -1, -1, -1, 0);
-    hide->Add(cbHideCustom, 0, kAll, kBorder);
-    grid->AddSizer(hide, 1, kExpand | kAll, kBorder);
-
-    rt::Ref<gui::wxStaticBoxSizer> buffers =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Audio Buffer"));
-    gSizer1 = rt::make<gui::wxGridSizer>();
-    gSizer1->CreateRC(2, 2, 0, 0);
-    m_staticText7 = gui::wxStaticText::CreateStaticText(self, -1, tr(u"Playback Buffer (ms)"), -1,
-                                                        -1, -1, -1, 0);
-    gSizer1->Add(m_staticText7, 1, kAlignRight | kCentreVertical | kAll, kBorder);
-    szPlayback = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    stPlayback = gui::wxStaticText::CreateStaticText(self, -1, u"", -1, -1, -1, -1, 0);
-    szPlayback->Add(stPlayback, 0, kCentreVertical | kAll, kBorder);
-    spPlayback = gui::wxSpinButton::CreateSpinButton(self, -1, -1, -1, -1, -1, kSpinStyle);
-    szPlayback->Add(spPlayback, 0, kCentreVertical | kAll, kBorder);
-    gSizer1->AddSizer(szPlayback, 1, kAlignRight | kCentreVertical, kBorder);
-    m_staticText8 = gui::wxStaticText::CreateStaticText(self, -1, tr(u"Stream Buffer (ms)"), -1, -1,
-                                                        -1, -1, 0);
-    gSizer1->Add(m_staticText8, 1, kAlignRight | kCentreVertical | kAll, kBorder);
-    rt::Ref<gui::wxBoxSizer> szStream = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    stStream = gui::wxStaticText::CreateStaticText(self, -1, u"", -1, -1, -1, -1, 0);
-    szStream->Add(stStream, 0, kCentreVertical | kAll, kBorder);
-    spStream = gui::wxSpinButton::CreateSpinButton(self, -1, -1, -1, -1, -1, kSpinStyle);
-    szStream->Add(spStream, 0, kCentreVertical | kAll, kBorder);
-    gSizer1->AddSizer(szStream, 1, kAlignRight | kCentreVertical, kBorder);
-    buffers->AddSizer(gSizer1, 1, kExpand, kBorder);
-    btnDefaultBuffer = gui::wxButton::CreateButton(self, -1, tr(u"Reset to Default"), -1, -1, -1,
-                                                   -1, 0);
-    buffers->Add(btnDefaultBuffer, 0, kCentreHorizontal | kAll, kBorder);
-    grid->AddSizer(buffers, 1, kExpand | kAll, kBorder);
-
-    rt::Ref<gui::wxStaticBoxSizer> language =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Language"));
-    cmbLanguages = gui::wxChoice::CreateChoice(self, -1, {}, -1, -1, -1, -1, 0);
-    cmbLanguages->SetSelection(0);
-    language->Add(cmbLanguages, 1, kExpand | kAll, kBorder);
-    m_staticText6 = gui::wxStaticText::CreateStaticText(self, -1, tr(u"Restart to see changes"), -1,
-                                                        -1, -1, -1, kCentredText);
-    language->Add(m_staticText6, 1, kExpand | kAll, kBorder);
-    grid->AddSizer(language, 0, kExpand | kAll, kBorder);
-
+    grid->AddSizer(generalBox(*this, self), 0, kExpand | kAll, kBorder);
+    grid->AddSizer(hideBox(*this, self), 1, kExpand | kAll, kBorder);
+    grid->AddSizer(bufferBox(*this, self), 1, kExpand | kAll, kBorder);
+    grid->AddSizer(languageBox(*this, self), 0, kExpand | kAll, kBorder);
     mainSizer->AddSizer(grid, 1, kExpand, kBorder);
-    rt::Ref<gui::wxBoxSizer> buttonColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
-    rt::Ref<gui::wxBoxSizer> buttonRow = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    btnCancel = gui::wxButton::CreateButton(self, -1, tr(u"Cancel"), -1, -1, -1, -1, 0);
-    buttonRow->Add(btnCancel, 0, kAll, kBorder);
-    btnOK = gui::wxButton::CreateButton(self, -1, tr(u"OK"), -1, -1, -1, -1, 0);
-    buttonRow->Add(btnOK, 0, kAll, kBorder);
-    buttonColumn->AddSizer(buttonRow, 0, kAlignRight, kBorder);
-    mainSizer->AddSizer(buttonColumn, 0, kExpand, kBorder);
+    mainSizer->AddSizer(buttonColumn(*this, self), 0, kExpand, kBorder);
 
     SetSizer(mainSizer, 1);
     Layout();
     mainSizer->Fit(self);
-
-    // The close request is the dialog's own; the controls' events go to it.
-    ConnectNoId(gui::wxEVT_CLOSE_WINDOW, &SettingsDlgBase::_OnClose, {});
-    rt::Ref<gui::wxEvtHandler> sink(this);
-    cbLastChannel->ConnectAny(gui::wxEVT_COMMAND_CHECKBOX_CLICKED,
-                              &SettingsDlgBase::_OnRememberLastCheck, {}, sink);
-    cbStayOnTop->ConnectAny(gui::wxEVT_COMMAND_CHECKBOX_CLICKED,
-                            &SettingsDlgBase::_OnStayOnTopCheck, {}, sink);
-    cbHideSearch->ConnectAny(gui::wxEVT_COMMAND_CHECKBOX_CLICKED,
-                             &SettingsDlgBase::_OnHideSearchCheck, {}, sink);
-    cbHideFavourites->ConnectAny(gui::wxEVT_COMMAND_CHECKBOX_CLICKED,
-                                 &SettingsDlgBase::_OnHideFavouritesCheck, {}, sink);
-    cbHideCustom->ConnectAny(gui::wxEVT_COMMAND_CHECKBOX_CLICKED,
-                             &SettingsDlgBase::_OnHideCustomCheck, {}, sink);
-    spPlayback->ConnectAny(gui::wxEVT_SPIN, &SettingsDlgBase::_OnPlaybackSpin, {}, sink);
-    spStream->ConnectAny(gui::wxEVT_SPIN, &SettingsDlgBase::_OnStreamSpin, {}, sink);
-    btnDefaultBuffer->ConnectAny(gui::wxEVT_COMMAND_BUTTON_CLICKED,
-                                 &SettingsDlgBase::_OnDefaultBufferClick, {}, sink);
-    btnCancel->ConnectAny(gui::wxEVT_COMMAND_BUTTON_CLICKED, &SettingsDlgBase::_OnCancelClick, {},
-                          sink);
-    btnOK->ConnectAny(gui::wxEVT_COMMAND_BUTTON_CLICKED, &SettingsDlgBase::_OnOKClick, {}, sink);
-    cmbLanguages->ConnectAny(gui::wxEVT_COMMAND_CHOICE_SELECTED,
-                             &SettingsDlgBase::_OnLanguageChoice, {}, sink);
+    connectEvents(*this);
     return 0;
 }
 
