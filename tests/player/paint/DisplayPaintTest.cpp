@@ -8,6 +8,7 @@
 
 #include "gui/controls/wxPanel.h"
 #include "gui/system/Translation.h"
+#include "player/display/TFloat.h"
 #include "player/display/TScroller.h"
 #include "player/store/TFavourite.h"
 #include "wrappers/audio/TBassStream.h"
@@ -94,6 +95,24 @@ protected:
     int paints = 0;
 };
 
+// The pixels of a rectangle that a paint changed from the skin.
+painttest::Ink changedIn(const rt::Pixmap& image, const rt::Pixmap& skin, int32_t left,
+                         int32_t top, int32_t right, int32_t bottom)
+{
+    painttest::Ink ink;
+    for (int32_t y = top; y < bottom; ++y)
+        for (int32_t x = left; x < right; ++x) {
+            if (std::equal(image.row(y) + 4 * x, image.row(y) + 4 * x + 4, skin.row(y) + 4 * x))
+                continue;
+            ++ink.pixels;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+}
+
 struct MeterCase {
     const char* name;
     int32_t levelLeft, levelRight;
@@ -176,22 +195,106 @@ TEST_F(PaintDisplay, VolumePointerTurnsFromDownLeftOverTheTopToDownRight)
     }
 }
 
-// The pixels of a rectangle that a paint changed from the skin.
-painttest::Ink changedIn(const rt::Pixmap& image, const rt::Pixmap& skin, int32_t left,
-                         int32_t top, int32_t right, int32_t bottom)
+struct HoverCase {
+    const char* name;
+    int32_t x, y;         // the pointer on the panel
+    int32_t clickButton;  // a button held down, or -1
+    int32_t atX, atY;     // a pixel on the frame or ring drawn for it
+    int32_t most, least;  // the byte (0 blue, 1 green, 2 red) that grows most / least
+};
+
+class PaintDisplayHover : public PaintDisplay,
+                          public testing::WithParamInterface<HoverCase> {};
+
+TEST_P(PaintDisplayHover, FramesTheButtonOrRingsTheKnobInItsColour)
 {
-    painttest::Ink ink;
-    for (int32_t y = top; y < bottom; ++y)
-        for (int32_t x = left; x < right; ++x) {
-            if (std::equal(image.row(y) + 4 * x, image.row(y) + 4 * x + 4, skin.row(y) + 4 * x))
-                continue;
-            ++ink.pixels;
-            ink.left = std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
-            ink.top = std::min(ink.top, y);
-            ink.bottom = std::max(ink.bottom, y);
-        }
-    return ink;
+    const HoverCase& c = GetParam();
+    pointAt(c.x, c.y);
+    frame->clickButton = c.clickButton;
+    paint();
+    frame->clickButton = -1;
+    const uint8_t* shown = image().row(c.atY) + 4 * c.atX;
+    const uint8_t* under = skin().row(c.atY) + 4 * c.atX;
+    int32_t growth[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        growth[i] = shown[i] - under[i];
+        EXPECT_GT(growth[i], 0) << "byte " << i;
+    }
+    EXPECT_GT(growth[c.most], growth[3 - c.most - c.least]);
+    EXPECT_LT(growth[c.least], growth[3 - c.most - c.least]);
+
+    // Nothing of it shows for a pointer on empty skin.
+    pointAt(150, 20);
+    paint();
+    EXPECT_TRUE(unchanged(c.atX, c.atY));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaintDisplayHover,
+    testing::Values(
+        // Colours as the drawing calls give them, seen in blue, green, red bytes.
+        HoverCase{"PressedButtonFrame", 60, 40, 0, 60, 31, 0, 2},
+        HoverCase{"VolumeKnobRing", 28, 60, -1, 27, 77, 1, 0},
+        HoverCase{"PowerKnobRing", 265, 60, -1, 266, 77, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaintDisplay, PlainHoverFrameLightensTheButtonEdgeEvenly)
+{
+    pointAt(60, 40);
+    paint();
+    const uint8_t* shown = image().row(31) + 4 * 60;
+    const uint8_t* under = skin().row(31) + 4 * 60;
+    for (int32_t i = 0; i < 3; ++i) {
+        // White at 0.35 over half the pixel: about a sixth of the way to white.
+        const double expected = under[i] + (255 - under[i]) * 0.35 * 0.5;
+        EXPECT_NEAR(shown[i], expected, 6) << "byte " << i;
+    }
+}
+
+struct LabelCase {
+    const char16_t* text;
+    double x, y;
+};
+
+TEST_F(PaintDisplay, FixedLabelsAreCentredOnTheirButtonsWithLettersApart)
+{
+    const LabelCase labels[] = {{u"MUTE", 28, 38.5},   {u"VOLUME", 28, 88},  {u"FIND", 67, 44},
+                                {u"SETUP", 226, 44},   {u"ABOUT", 226, 63},  {u"HIDE", 226, 84},
+                                {u"PAUSE", 264, 38.5}, {u"POWER", 264, 88}};
+    const rt::Pixmap& bare = *frame->defaultSurface->Pixmap();
+    painttest::Canvas canvas;
+    for (const LabelCase& label : labels) {
+        const rt::String text = gui::wxGetTranslation(label.text, {});
+        SCOPED_TRACE(rt::toUtf8(text));
+        const double width = canvas.textWidth(text, 7);
+        // Its half-width is kept for the run, spaces between letters included.
+        ASSERT_TRUE(frame->labelWidths.count(text));
+        EXPECT_FLOAT_EQ(frame->labelWidths.at(text)->value,
+                        static_cast<float>((width + static_cast<double>(text.size()) - 1) / 2));
+        const int32_t half = static_cast<int32_t>(width / 2) + 8;
+        const painttest::Ink ink =
+            changedIn(skin(), bare, static_cast<int32_t>(label.x) - half,
+                      static_cast<int32_t>(label.y) - 8, static_cast<int32_t>(label.x) + half,
+                      static_cast<int32_t>(label.y) + 2);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_NEAR((ink.left + ink.right + 1) / 2.0, label.x, 1.5);
+        // One pixel between letters makes it wider than the text set close.
+        EXPECT_NEAR(ink.right + 1 - ink.left, width + static_cast<double>(text.size()) - 1, 2);
+        EXPECT_EQ(ink.bottom, static_cast<int32_t>(std::ceil(label.y)) - 1);
+    }
+}
+
+TEST_F(PaintDisplay, UrlLabelShowsOnlyForAStationWithAHomePage)
+{
+    constexpr int32_t kLeft = 52, kTop = 76, kRight = 83, kBottom = 86;
+    paint();
+    EXPECT_TRUE(changedIn(image(), skin(), kLeft, kTop, kRight, kBottom).empty());
+    frame->chanUrl = u"http://127.0.0.1/home";
+    paint();
+    const painttest::Ink ink = changedIn(image(), skin(), kLeft, kTop, kRight, kBottom);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_NEAR((ink.left + ink.right + 1) / 2.0, 67, 1.5);
+    EXPECT_EQ(ink.bottom, 83);
 }
 
 TEST_F(PaintDisplay, StationNameEntersFromTheRightRestsAtTheLeftAndLeavesBeforeAgain)
