@@ -5,6 +5,7 @@
 #include "player/store/TFavourite.h"
 #include "tests/player/pages/PagesFixture.h"
 
+#include <utility>
 #include <vector>
 
 namespace {

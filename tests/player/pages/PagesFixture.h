@@ -26,6 +26,7 @@
 #include <wx/msgdlg.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 

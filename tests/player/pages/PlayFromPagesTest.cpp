@@ -8,7 +8,6 @@
 #include "tests/support/http/FixtureServer.h"
 #include "wrappers/audio/TBass.h"
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -55,13 +54,11 @@ protected:
             frame->favourites[1] = record;
         else
             frame->customList->addLast(record);
-        frame->settings->hideOnFavourites = GetParam().page == Page::Favourites && GetParam().hideOption;
-        frame->settings->hideOnCustom = GetParam().page == Page::Custom && GetParam().hideOption;
-        // The other page's option must not be the one that hides.
-        if (GetParam().page == Page::Favourites)
-            frame->settings->hideOnCustom = !GetParam().hideOption;
-        else
-            frame->settings->hideOnFavourites = !GetParam().hideOption;
+        // The other page's option is the opposite, so only the right one can hide.
+        const int32_t hide = GetParam().hideOption ? 1 : 0;
+        const bool favourites = GetParam().page == Page::Favourites;
+        frame->settings->hideOnFavourites = favourites ? hide : 1 - hide;
+        frame->settings->hideOnCustom = favourites ? 1 - hide : hide;
     }
 
     int32_t page() const override { return GetParam().page == Page::Favourites ? 1 : 2; }
