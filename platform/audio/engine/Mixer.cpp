@@ -9,7 +9,7 @@
 namespace engine {
 
 Mixer::Mixer(uint32_t rate)
-    : rate(rate), levelFrames(std::max<size_t>(1, rate / 50)), resumeFrames(rate / 10), scratch(kMaxBlock * 2)
+    : rate(rate), levelFrames(std::max<size_t>(1, rate / 50)), resumeFrames(rate / 10)
 {
 }
 
@@ -47,54 +47,109 @@ void Mixer::mix(float* out, size_t frames) noexcept
     cpu.store(static_cast<float>(100.0 * spent / available), std::memory_order_relaxed);
 }
 
+namespace {
+
+// One channel's run of samples into the block, where they lie in its ring:
+// the first channel writes, later ones add, the last one clamps as it goes,
+// so a single station costs one pass over the block.
+template <bool First, bool Last>
+void mixRun(const float* in, size_t count, float* out, const float (&gain)[2]) noexcept
+{
+    for (size_t i = 0; i < count; ++i) {
+        float value = in[i] * gain[i & 1];
+        if constexpr (!First)
+            value += out[i];
+        if constexpr (Last)
+            value = std::min(std::max(value, -1.0f), 1.0f);  // min and max, not clamp: no branch per sample
+        out[i] = value;
+    }
+}
+
+void clampRun(float* out, size_t count) noexcept
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] = std::min(std::max(out[i], -1.0f), 1.0f);
+}
+
+}  // namespace
+
+// Whether a channel plays in this pass; resets the level of one that does not.
+bool Mixer::takesPart(Channel& channel) noexcept
+{
+    if (channel.dead.load(std::memory_order_relaxed))
+        return false;
+    if (channel.state.load() != BASS_STATE_PLAYING || channel.locked.load() || channel.held.load()) {
+        if (channel.state.load() != BASS_STATE_PLAYING)
+            channel.level.store(0, std::memory_order_relaxed);
+        return false;
+    }
+    // A channel that ran dry waits for a little audio before it plays
+    // again, so a slow source stalls cleanly instead of stuttering.
+    if (channel.starved.load(std::memory_order_relaxed)) {
+        if (!channel.finished.load() && channel.pcm.available() / 2 < resumeFrames) {
+            channel.level.store(0, std::memory_order_relaxed);
+            return false;
+        }
+        channel.starved.store(false, std::memory_order_relaxed);
+    }
+    return true;
+}
+
+void Mixer::mixChannel(Channel& channel, float* out, size_t samples, float master, bool first, bool last) noexcept
+{
+    bool finished = channel.finished.load();
+    // Whole frames only: the ring holds interleaved pairs, and the writer only adds.
+    size_t wanted = std::min(channel.pcm.available(), samples) & ~size_t{1};
+    float volume = channel.volume.load(std::memory_order_relaxed) * master;
+    float pan = channel.pan.load(std::memory_order_relaxed);
+    const float gain[2] = {volume * (pan > 0 ? 1.0f - pan : 1.0f), volume * (pan < 0 ? 1.0f + pan : 1.0f)};
+    // The level is the peak of the latest ~20 ms, before volume.
+    size_t levelFrom = wanted > levelFrames * 2 ? wanted - levelFrames * 2 : 0;
+    float peak[2] = {0, 0};
+    size_t got = channel.pcm.readInPlace(wanted, [&](const float* in, size_t count, size_t at) {
+        // Runs start at even offsets or carry on from one, so i & 1 stays the side.
+        const float runGain[2] = {gain[at & 1], gain[(at + 1) & 1]};
+        if (first && last)
+            mixRun<true, true>(in, count, out + at, runGain);
+        else if (first)
+            mixRun<true, false>(in, count, out + at, runGain);
+        else if (last)
+            mixRun<false, true>(in, count, out + at, runGain);
+        else
+            mixRun<false, false>(in, count, out + at, runGain);
+        for (size_t j = std::max(levelFrom, at); j < at + count; ++j)
+            peak[j & 1] = std::max(peak[j & 1], std::fabs(in[j - at]));
+    });
+    if (got < samples) {
+        if (first)
+            std::memset(out + got, 0, (samples - got) * sizeof(float));
+        else if (last)
+            clampRun(out + got, samples - got);  // earlier channels' sums past this one's end
+        if (!finished)
+            channel.starved.store(true, std::memory_order_relaxed);
+    }
+    auto scale = [](float value) { return static_cast<uint32_t>(std::lround(std::min(value, 1.0f) * 32768.0f)); };
+    channel.level.store(scale(peak[0]) | (scale(peak[1]) << 16), std::memory_order_relaxed);
+    channel.playedFrames.fetch_add(got / 2, std::memory_order_relaxed);
+}
+
 void Mixer::mixBlock(float* out, size_t frames) noexcept
 {
-    std::memset(out, 0, frames * 2 * sizeof(float));
-    float master = masterVolume.load(std::memory_order_relaxed);
+    std::array<Channel*, kSlots> playing;
+    size_t count = 0;
     for (auto& slot : slots) {
         Channel* channel = slot.load(std::memory_order_acquire);
-        if (!channel || channel->dead.load(std::memory_order_relaxed))
-            continue;
-        if (channel->state.load() != BASS_STATE_PLAYING || channel->locked.load() || channel->held.load()) {
-            if (channel->state.load() != BASS_STATE_PLAYING)
-                channel->level.store(0, std::memory_order_relaxed);
-            continue;
-        }
-        // A channel that ran dry waits for a little audio before it plays
-        // again, so a slow source stalls cleanly instead of stuttering.
-        bool finished = channel->finished.load();
-        if (channel->starved.load(std::memory_order_relaxed)) {
-            if (!finished && channel->pcm.available() / 2 < resumeFrames) {
-                channel->level.store(0, std::memory_order_relaxed);
-                continue;
-            }
-            channel->starved.store(false, std::memory_order_relaxed);
-        }
-        size_t got = channel->pcm.read(scratch.data(), frames * 2) / 2;
-        if (got < frames && !finished)
-            channel->starved.store(true, std::memory_order_relaxed);
-        // The level is the peak of the latest ~20 ms, before volume.
-        float peakLeft = 0;
-        float peakRight = 0;
-        size_t from = got > levelFrames ? got - levelFrames : 0;
-        for (size_t i = from; i < got; ++i) {
-            peakLeft = std::max(peakLeft, std::fabs(scratch[2 * i]));
-            peakRight = std::max(peakRight, std::fabs(scratch[2 * i + 1]));
-        }
-        auto scale = [](float peak) { return static_cast<uint32_t>(std::lround(std::min(peak, 1.0f) * 32768.0f)); };
-        channel->level.store(scale(peakLeft) | (scale(peakRight) << 16), std::memory_order_relaxed);
-        float volume = channel->volume.load(std::memory_order_relaxed) * master;
-        float pan = channel->pan.load(std::memory_order_relaxed);
-        float gainLeft = volume * (pan > 0 ? 1.0f - pan : 1.0f);
-        float gainRight = volume * (pan < 0 ? 1.0f + pan : 1.0f);
-        for (size_t i = 0; i < got; ++i) {
-            out[2 * i] += scratch[2 * i] * gainLeft;
-            out[2 * i + 1] += scratch[2 * i + 1] * gainRight;
-        }
-        channel->playedFrames.fetch_add(got, std::memory_order_relaxed);
+        if (channel && takesPart(*channel))
+            playing[count++] = channel;
     }
-    for (size_t i = 0; i < frames * 2; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    size_t samples = frames * 2;
+    if (count == 0) {
+        std::memset(out, 0, samples * sizeof(float));
+        return;
+    }
+    float master = masterVolume.load(std::memory_order_relaxed);
+    for (size_t i = 0; i < count; ++i)
+        mixChannel(*playing[i], out, samples, master, i == 0, i + 1 == count);
 }
 
 }  // namespace engine

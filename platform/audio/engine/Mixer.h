@@ -30,12 +30,13 @@ public:
 
 private:
     void mixBlock(float* out, size_t frames) noexcept;
+    bool takesPart(Channel& channel) noexcept;
+    void mixChannel(Channel& channel, float* out, size_t samples, float master, bool first, bool last) noexcept;
 
     uint32_t rate;
     size_t levelFrames;   // ~20 ms
     size_t resumeFrames;  // ~100 ms buffered before a stalled channel plays on
     std::array<std::atomic<Channel*>, kSlots> slots{};
-    std::vector<float> scratch;
     std::mutex slotMutex;  // callers only, to pick a free slot
 };
 

@@ -1,6 +1,8 @@
 // The network thread's loop: starting, resuming, finishing and reconnecting transfers.
 #include "platform/audio/engine/Network.h"
 
+#include "platform/audio/engine/Engine.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -13,6 +15,48 @@ constexpr auto kFirstBackoff = std::chrono::milliseconds(500);
 constexpr auto kReconnectBudget = std::chrono::seconds(30);
 constexpr auto kFreeWait = std::chrono::milliseconds(900);
 constexpr char kUserAgent[] = "Kestrune/0.1";
+// Holding off a transfer never lets the audio ahead of playback fall below
+// the output's block plus this margin.
+constexpr auto kHoldMargin = std::chrono::milliseconds(100);
+constexpr auto kMinHold = std::chrono::milliseconds(50);
+constexpr auto kMaxHold = std::chrono::milliseconds(500);
+
+// How long the audio buffered ahead of playback lasts: the channel's decoded
+// samples plus the ring's bytes at the stream's bit rate. What the decoder
+// keeps inside itself is left out, which errs on the safe side.
+std::chrono::milliseconds bufferedAhead(UrlConnection& connection)
+{
+    std::shared_ptr<Channel> channel;
+    {
+        std::lock_guard<std::mutex> lock(connection.mutex);
+        channel = connection.channel.lock();
+    }
+    if (!channel || !connection.ring || channel->deviceRate == 0)
+        return std::chrono::milliseconds(0);
+    uint64_t decoded = channel->pcm.available() / 2 * 1000 / channel->deviceRate;
+    uint64_t compressed = connection.ring->available() * 8 / std::max<uint32_t>(connection.kbps, 1);
+    return std::chrono::milliseconds(decoded + compressed);
+}
+
+// A live stream arrives a packet at a time; reading each as it comes costs a
+// wake-up of this thread and the decoder's. While enough is buffered, the
+// socket is left to collect a larger batch instead.
+void maybeHold(UrlConnection& connection, Clock::time_point now)
+{
+    if (!connection.easy || !connection.bodyStarted || connection.holding || connection.paused.load()
+        || connection.waitingToReconnect || connection.cancelled.load())
+        return;
+    auto margin = kHoldMargin;
+    if (std::shared_ptr<Output> output = theEngine().output())
+        margin += std::chrono::milliseconds(output->latencyMs());
+    auto hold = std::min<std::chrono::milliseconds>(bufferedAhead(connection) - margin, kMaxHold);
+    if (hold < kMinHold)
+        return;
+    if (curl_easy_pause(connection.easy, CURLPAUSE_RECV) != CURLE_OK)
+        return;
+    connection.holding = true;
+    connection.holdUntil = now + hold;
+}
 
 
 extern "C" size_t headerThunk(char* data, size_t size, size_t count, void* user) noexcept
@@ -106,6 +150,7 @@ void Network::start(const std::shared_ptr<UrlConnection>& connection)
         return;
     }
     connection->easy = easy;
+    connection->holding = false;
     connection->bodyStarted = false;
     connection->block.clear();
     connection->outOfStep = false;
@@ -157,6 +202,7 @@ void Network::finishTransfer(const std::shared_ptr<UrlConnection>& connection, C
         curl_easy_cleanup(connection->easy);
         connection->easy = nullptr;
     }
+    connection->holding = false;
     connection->connected.store(false);
     bool opened;
     {
@@ -235,6 +281,10 @@ void Network::run()
         auto now = Clock::now();
         // A reader's wake-up only makes this loop run: every paused transfer is looked at.
         for (auto& connection : std::vector<std::shared_ptr<UrlConnection>>(live)) {
+            if (connection->easy && connection->holding && connection->holdUntil <= now) {
+                connection->holding = false;
+                curl_easy_pause(connection->easy, CURLPAUSE_CONT);
+            }
             // Resuming only once half the ring is free keeps the pauses few and the reads large.
             if (connection->easy && connection->paused.load() && connection->ring
                 && connection->ring->space() >= std::max(connection->refusedLength, connection->ring->capacity() / 2))
@@ -259,13 +309,18 @@ void Network::run()
                 if (connection.get() == raw)
                     finishTransfer(connection, result);
         }
+        now = Clock::now();
+        for (auto& connection : live)
+            maybeHold(*connection, now);
         // A paused transfer is resumed when its reader wakes this thread, or
         // at the latest on the next timer; reconnections set their own.
         auto nextTimer = Clock::now() + std::chrono::seconds(1);
         for (auto& connection : live)
             if (connection->waitingToReconnect)
                 nextTimer = std::min(nextTimer, connection->reconnectAt);
-        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextTimer - Clock::now());
+            else if (connection->holding)
+                nextTimer = std::min(nextTimer, connection->holdUntil);
+        auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextTimer - Clock::now());  // never wakes early to spin
         long curlTimeout = -1;
         curl_multi_timeout(multi, &curlTimeout);
         if (curlTimeout >= 0)

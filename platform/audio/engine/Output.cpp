@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 constexpr int kSdlBlockFrames = 2048;  // ~46 ms: well inside the playback buffer
-constexpr auto kClockTick = std::chrono::milliseconds(40);  // no one listens: few wake-ups, still real time
+// No one listens: a long block means few wake-ups, and the clock still keeps real time.
+constexpr auto kClockTick = std::chrono::milliseconds(100);
 
 bool startSdlAudio()
 {
@@ -50,7 +51,7 @@ private:
 
 class NullOutput : public Output {
 public:
-    NullOutput(uint32_t rate, Mixer& mixer) : rate(rate), mixer(mixer), block(rate / 25 * 2)
+    NullOutput(uint32_t rate, Mixer& mixer) : rate(rate), mixer(mixer), block(rate * kClockTick.count() / 1000 * 2)
     {
         thread = std::thread([this] { run(); });
     }
@@ -72,7 +73,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(mixing);
     }
-    uint32_t latencyMs() const override { return 40; }
+    uint32_t latencyMs() const override { return static_cast<uint32_t>(kClockTick.count()); }
 
 private:
     void run()

@@ -52,6 +52,25 @@ public:
         return count;
     }
 
+    // Reader side: hands the next count items (at most what is there) to
+    // visit(items, n, offset) where they lie, in at most two runs, and only
+    // then gives their room back to the writer.
+    template <class Visit>
+    size_t readInPlace(size_t count, Visit&& visit)
+    {
+        size_t r = readIndex.load(std::memory_order_relaxed);
+        size_t w = writeIndex.load(std::memory_order_acquire);
+        size_t have = w >= r ? w - r : items.size() - r + w;
+        count = std::min(count, have);
+        size_t first = std::min(count, items.size() - r);
+        if (first > 0)
+            visit(&items[r], first, size_t{0});
+        if (count > first)
+            visit(&items[0], count - first, first);
+        readIndex.store((r + count) % items.size(), std::memory_order_release);
+        return count;
+    }
+
     // Reader side: drops everything written so far.
     void discard() { readIndex.store(writeIndex.load(std::memory_order_acquire), std::memory_order_release); }
 

@@ -82,7 +82,7 @@ void UrlConnection::startBody()
 {
     bodyStarted = true;
     size_t interval = 0;
-    uint32_t kbps = kDefaultKbps;
+    kbps = kDefaultKbps;
     std::string type;
     for (const std::string& line : block) {
         std::string value;
@@ -145,8 +145,7 @@ size_t UrlConnection::onBody(const char* data, size_t length)
     // budget: a server that always breaks at once still runs out of it.
     if (received >= kHealthyBytes)
         attempts = 0;
-    std::vector<uint8_t> audio;
-    audio.reserve(length);
+    audio.clear();
     IcyReader::Result result = icy->feed(reinterpret_cast<const uint8_t*>(data), length,
         [&](const uint8_t* bytes, size_t count) { audio.insert(audio.end(), bytes, bytes + count); },
         [&](const std::string& text) { deliverMeta(text); });

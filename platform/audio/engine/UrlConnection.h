@@ -64,6 +64,7 @@ public:
     bool blockIcy = false;
     bool bodyStarted = false;
     int64_t contentLength = -1;
+    uint32_t kbps = 128;  // icy-br, else a guess: only for how long the buffered bytes play
     uint64_t received = 0;
     std::unique_ptr<IcyReader> icy;
     bool outOfStep = false;
@@ -72,6 +73,11 @@ public:
     std::chrono::steady_clock::time_point firstFailure{};
     std::chrono::steady_clock::time_point reconnectAt{};
     bool waitingToReconnect = false;
+    // Reading is held off while plenty is buffered ahead of playback, so a
+    // live stream is read in a few large batches instead of packet by packet.
+    bool holding = false;
+    std::chrono::steady_clock::time_point holdUntil{};
+    std::vector<uint8_t> audio;  // one chunk's audio bytes, kept for its capacity
 
     void notify();
 

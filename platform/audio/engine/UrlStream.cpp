@@ -69,7 +69,8 @@ public:
                 return 0;
             if (available == 0 && !opening())
                 buffering = c.prebufferBytes > 0;  // an underrun: fill up again before going on
-            auto until = std::min(deadline, Clock::now() + std::chrono::milliseconds(200));
+            // Every change a reader waits for is notified; the time-out is only a safety net.
+            auto until = std::min(deadline, Clock::now() + std::chrono::seconds(1));
             c.changed.wait_until(lock, until);
             if (Clock::now() >= deadline) {
                 expired = true;

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr auto kIdleWait = std::chrono::milliseconds(10);
-constexpr auto kLongestWait = std::chrono::milliseconds(200);
+constexpr auto kLongestWait = std::chrono::seconds(1);
 constexpr size_t kChunk = 8192;  // samples produced per step
 
 // Producer samples to stereo at the device rate, with a backlog for what the
@@ -45,22 +45,27 @@ public:
         uint32_t rate = speed > 0 ? static_cast<uint32_t>(speed) : producer.rate();
         if (got == 0 || channels == 0 || rate == 0)
             return true;
-        toStereo(got, channels);
         if (rate == deviceRate && !resampler) {
-            backlog.swap(stereo);
-        } else {
-            if (!resampler || rate != resamplerRate) {
-                if (resampler)
-                    resampler->flush(backlog);
-                resampler = rate == deviceRate ? nullptr : std::make_unique<Resampler>(rate, deviceRate);
-                resamplerRate = rate;
-            }
-            if (resampler) {
-                resampler->process(stereo.data(), stereo.size() / 2, backlog);
+            // Stereo at the device rate goes into the ring as it came from the decoder.
+            if (channels == 2) {
+                keep(input.data(), got, channel.pcm);
             } else {
-                backlog.insert(backlog.end(), stereo.begin(), stereo.end());
+                toStereo(got, channels);
+                keep(stereo.data(), stereo.size(), channel.pcm);
             }
+            return true;
         }
+        toStereo(got, channels);
+        if (!resampler || rate != resamplerRate) {
+            if (resampler)
+                resampler->flush(backlog);
+            resampler = rate == deviceRate ? nullptr : std::make_unique<Resampler>(rate, deviceRate);
+            resamplerRate = rate;
+        }
+        if (resampler)
+            resampler->process(stereo.data(), stereo.size() / 2, backlog);
+        else
+            backlog.insert(backlog.end(), stereo.begin(), stereo.end());
         drainBacklog(channel.pcm);
         return true;
     }
@@ -88,6 +93,14 @@ private:
             backlogOffset = 0;
         }
         return wrote > 0;
+    }
+
+    // The backlog is empty here: what the ring does not take waits in it.
+    void keep(const float* samples, size_t count, Ring<float>& ring)
+    {
+        size_t wrote = ring.write(samples, count);
+        backlog.assign(samples + wrote, samples + count);
+        backlogOffset = 0;
     }
 
     void toStereo(size_t samples, uint32_t channels)
