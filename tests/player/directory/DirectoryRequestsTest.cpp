@@ -78,6 +78,10 @@ TEST_F(DirectoryTest, StationListRequestAnswersOnce)
     server.addDocument("/sbin/newxml.phtml?genre=Rock", testsupport::stationListDocument(), "text/xml");
     ProxyTo proxy(server.port());
     int progressCalls = 0;
+    EXPECT_FALSE(loader->Monitor());  // idle: nothing to poll, nothing changes
+    EXPECT_EQ(loader->retrieving, 0);
+    EXPECT_EQ(loader->fetching, 0);
+    EXPECT_FALSE(loader->multi);
 
     EXPECT_EQ(loader->GetStationList(u"genre=Rock", countingProgress(&progressCalls), {},
                                      TChannelLoader::TYPE_GENRE, u"Rock"),
