@@ -4,12 +4,14 @@
 
 #include "tests/player/playback/StationFixture.h"
 
+#include "gui/system/wxLocale.h"
 #include "gui/windows/wxMenu.h"
 #include "player/store/TFavourite.h"
 #include "player/tray/TaskBarIcon.h"
 
 #include <gtest/gtest.h>
 #include <wx/event.h>
+#include <wx/intl.h>
 #include <wx/taskbar.h>
 
 #include <ostream>
@@ -102,6 +104,27 @@ TEST_F(TrayMenu, ItemsFollowTheWindowAndTheMuteFlag)
         frame->muted = state.muted;
         EXPECT_EQ(menuNow(), state.items);
     }
+}
+
+TEST_F(TrayMenu, ItsTextsAreTranslated)
+{
+    gui::wxLocale::AddCatalogLookupPathPrefix(u"locale");
+    rt::Ref<gui::wxLocale> spanish = gui::wxLocale::CreateLocale(wxLANGUAGE_SPANISH, 2);
+    ASSERT_EQ(spanish->AddCatalog(u"Kestrune"), 1);
+    frame->favourites = {};
+    frame->Hide();
+
+    std::vector<Item> slots;
+    EXPECT_EQ(menuNow(&slots), (std::vector<Item>{{101, u"Favoritos", 1},
+                                                  {121, u"Silenciar el sonido", 1},
+                                                  {120, u"Abrir Kestrune", 1},
+                                                  {kSeparator, u"", 1},
+                                                  {5006, u"Salir", 1}}));
+    ASSERT_EQ(slots.size(), 7u);
+    EXPECT_EQ(slots[0].label, u"Vacío");
+    frame->muted = 1;
+    EXPECT_EQ(menuNow()[1], (Item{122, u"Activar el sonido", 1}));
+    spanish.reset();
 }
 
 TEST_F(TrayMenu, FavouritesShowEveryUsedSlotEnabled)
