@@ -40,6 +40,10 @@ protected:
         if (HasFatalFailure())
             return;
         frame->timer->Stop();
+        // Off the screen no other test's window can cover and uncover it, so
+        // the toolkit paints it only when a test asks.
+        frame->Move(-2000, -2000);
+        testsupport::pumpFor(std::chrono::milliseconds(50));
         panel()->Bind(wxEVT_PAINT, &PaintDisplay::countPaint, this);
         // No button or knob under the pointer unless a test puts it there.
         pointAt(150, 20);
@@ -525,12 +529,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PaintDisplay, PanelShowsThePictureWithRedAndBlueExchanged)
 {
-    // The bottom left corner of the screen, where no other window of the
-    // test run sits on top of it.
+    // Back on the screen, in its bottom left corner, where no other window of
+    // the test run sits on top of it.
     frame->Move(0, ::wxGetDisplaySize().y - painttest::kDisplayHeight);
     frame->Raise();
     frame->levelLeft = 32768;
-    paint();
+    ASSERT_TRUE(testsupport::pumpUntilPainted(frame->pnlMain->wxObjectPtr));
 
     // The picture reaches the screen after the handler returns: read it until
     // every opaque pixel of the image is there, bytes 0, 1, 2 as red, green, blue.
