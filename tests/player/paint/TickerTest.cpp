@@ -24,9 +24,9 @@ using painttest::Ink;
 constexpr int32_t kStripLeft = 10, kStripTop = 10, kStripRight = 283, kStripBottom = 26;
 
 // Texts whose drawn width at the ticker's size sits at the strip's width.
-const rt::String kText272 = u"HELLO WORLD, HELLO RADIO DISCO!";
-const rt::String kText273 = u"HELLO WORLD, HELLO RADIO SOUL...";
-const rt::String kText274 = u"HELLO WORLD, HELLO RADIO SOUL 1";
+constexpr const char16_t* kText272 = u"HELLO WORLD, HELLO RADIO DISCO!";
+constexpr const char16_t* kText273 = u"HELLO WORLD, HELLO RADIO SOUL...";
+constexpr const char16_t* kText274 = u"HELLO WORLD, HELLO RADIO SOUL 1";
 
 class Ticker {
 public:
@@ -92,7 +92,7 @@ private:
 
 struct RestCase {
     const char* name;
-    rt::String text;
+    const char16_t* text;  // null: the banner
     double width;  // the text's drawn width; 0: not fixed
     bool tooltip;
     int32_t centred;
@@ -104,8 +104,9 @@ class PaintTickerRest : public testing::TestWithParam<RestCase> {};
 TEST_P(PaintTickerRest, RisesOnePixelAPaintThenRestsAtItsPlace)
 {
     const RestCase& c = GetParam();
+    const rt::String text = c.text ? rt::String(c.text) : TScroller::banner;
     Ticker ticker;
-    const double width = ticker.canvas.textWidth(c.text, 15);
+    const double width = ticker.canvas.textWidth(text, 15);
     if (c.width > 0) {
         ASSERT_EQ(width, c.width) << "the font no longer measures this text as the case needs";
     }
@@ -113,7 +114,7 @@ TEST_P(PaintTickerRest, RisesOnePixelAPaintThenRestsAtItsPlace)
     if (c.tooltip)
         tooltip.emplace();
 
-    ticker.scroller->Init(c.text);
+    ticker.scroller->Init(text);
     const Ink rest = ticker.rise();
     const int32_t x = c.centred ? static_cast<int32_t>(137 - width / 2) : 0;
     EXPECT_EQ(ticker.scroller->scrollType, TScroller::SCROLL_ACROSS);
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RestCase{"Width272Centred", kText272, 272, false, 1, 140},
                     RestCase{"Width273CentredAtZero", kText273, 273, false, 1, 140},
                     RestCase{"Width274NotCentred", kText274, 274, false, 0, 80},
-                    RestCase{"BannerScrollsAcross", TScroller::banner, 0, false, 0, 80},
+                    RestCase{"BannerScrollsAcross", nullptr, 0, false, 0, 80},
                     RestCase{"ShortRestWhileFavouriteTooltip", u"HELLO", 0, true, 1, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
