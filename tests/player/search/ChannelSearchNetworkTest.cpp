@@ -223,6 +223,21 @@ TEST_F(ChannelSearchHistory, PopupsListTheEntriesNearestFirstAndChoosingMovesThe
     EXPECT_EQ(dialog()->listChannel->GetItemCount(), 5);
 }
 
+TEST_F(ChannelSearchNetwork, APopupListsTheThousandNearestEntriesInsideItsIdRange)
+{
+    createSearch();
+    showDialog();
+    for (int i = 0; i < 1002; ++i)  // the last one is current
+        player::TSearchHistory::NewSearch(u"s" + rt::toString(int64_t{i}), 2);
+    auto items = popupAfterRightDown(dialog()->btnHistoryBack);
+    ASSERT_EQ(items.size(), 1000u);
+    EXPECT_EQ(items.front(), std::make_pair(2000, std::string("s1000")));
+    EXPECT_EQ(items.back(), std::make_pair(2999, std::string("s1")));
+    chooseMenuItem(2999);
+    EXPECT_EQ(rt::toUtf8(dialog()->txtStationSearch->GetValue()), "s1");
+    EXPECT_EQ(player::forwardHistory->count(), 1000);
+}
+
 // Playing a row through the real audio library on its no-sound device.
 class ChannelSearchPlay : public SearchFixture {
 protected:
