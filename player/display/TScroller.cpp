@@ -33,6 +33,42 @@ bool displayShowsTooltip()
     return mainFrame && mainFrame->showingTooltip != 0;
 }
 
+// Once per text: a text that fits rests centred, a wider one at the left.
+void measure(TScroller& ticker, TCairo& cairo)
+{
+    ticker.TextWidth = static_cast<float>(cairo.TextExtents(ticker.currentText)->width);
+    if (ticker.TextWidth <= kStripWidth) {
+        ticker.canBeCentered = 1;
+        ticker.x = static_cast<int32_t>(137 - ticker.TextWidth / 2);
+    } else {
+        ticker.canBeCentered = 0;
+        ticker.x = 0;
+    }
+    ticker.startX = ticker.x;
+}
+
+// The state changes once the step is drawn.
+void afterDrawing(TScroller& ticker)
+{
+    if (ticker.scrollType == TScroller::SCROLL_IN && ticker.y == kRestY) {
+        ticker.scrollType = TScroller::SCROLL_ACROSS;
+        ticker.hold = displayShowsTooltip() ? kHoldTooltip
+                      : ticker.canBeCentered ? kHoldCentred
+                                             : kHoldWide;
+    } else if (ticker.scrollType == TScroller::SCROLL_OUT && ticker.y < kGoneY) {
+        ticker.scrollType = TScroller::SCROLL_IN;
+        ticker.y = TScroller::Y_DEFAULT;
+        ticker.currentText = ticker.nextText;
+        ticker.nextText.clear();
+        ticker.TextWidth = 0;
+    } else if (ticker.scrollType == TScroller::SCROLL_ACROSS && ticker.x + ticker.TextWidth < 0) {
+        ticker.scrollType = TScroller::SCROLL_IN;
+        ticker.hold = kHoldUnseen;
+        ticker.x = ticker.startX;
+        ticker.y = TScroller::Y_DEFAULT;
+    }
+}
+
 }  // namespace
 
 const rt::String TScroller::banner =
@@ -68,54 +104,21 @@ void TScroller::Draw(const rt::Ref<TCairo>& cairo)
         update = 0;
         hold = 0;
     }
-
     if (hold > 0) {
         --hold;
-    } else {
-        switch (scrollType) {
-        case SCROLL_IN:
-            if (TextWidth == 0) {
-                TextWidth = static_cast<float>(cairo->TextExtents(currentText)->width);
-                if (TextWidth <= kStripWidth) {
-                    canBeCentered = 1;
-                    x = static_cast<int32_t>(137 - TextWidth / 2);
-                } else {
-                    canBeCentered = 0;
-                    x = 0;
-                }
-                startX = x;
-            }
-            --y;
-            break;
-        case SCROLL_OUT:
-            --y;
-            break;
-        case SCROLL_ACROSS:
-            x -= 2;
-            break;
-        default:
-            break;
-        }
+    } else if (scrollType == SCROLL_IN) {
+        if (TextWidth == 0)
+            measure(*this, *cairo);
+        --y;
+    } else if (scrollType == SCROLL_OUT) {
+        --y;
+    } else if (scrollType == SCROLL_ACROSS) {
+        x -= 2;
     }
 
     cairo->MoveTo(x, y);
     cairo->ShowText(currentText);
-
-    if (scrollType == SCROLL_IN && y == kRestY) {
-        scrollType = SCROLL_ACROSS;
-        hold = displayShowsTooltip() ? kHoldTooltip : (canBeCentered ? kHoldCentred : kHoldWide);
-    } else if (scrollType == SCROLL_OUT && y < kGoneY) {
-        scrollType = SCROLL_IN;
-        y = Y_DEFAULT;
-        currentText = nextText;
-        nextText.clear();
-        TextWidth = 0;
-    } else if (scrollType == SCROLL_ACROSS && x + TextWidth < 0) {
-        scrollType = SCROLL_IN;
-        hold = kHoldUnseen;
-        x = startX;
-        y = Y_DEFAULT;
-    }
+    afterDrawing(*this);
     cairo->Restore();
 }
 
