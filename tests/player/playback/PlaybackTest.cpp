@@ -6,6 +6,7 @@
 
 #include "player/display/TScroller.h"
 #include "player/tray/TaskBarIcon.h"
+#include "wrappers/audio/TBassSyncData.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,28 @@ TEST_F(Playback, TitleChangesReachTheTrackTheTickerAndTheTrayTooltip)
         EXPECT_EQ(icon->tooltips.back(), u"Kestrune - " + rt::String(title));
         EXPECT_EQ(frame->streamStatus, 1);
     }
+}
+
+// A new logical stream raises the same flag as a title but brings no tag.
+TEST_F(Playback, AnOggLinkChangeKeepsTheTitle)
+{
+    StreamOptions options;
+    options.contentType = "application/ogg";
+    options.metaInterval = 0;
+    options.audio = testsupport::fixtureBytes("chain-link-one.ogg") +
+                    testsupport::fixtureBytes("chain-link-two.ogg");
+    server.addStream("/chain", options);
+    frame->currentTrack = u"kept";
+
+    frame->newTrack(stationUrl("/chain"), u"Caller");
+    ASSERT_EQ(frame->playing, 1);
+    const int32_t handle = frame->audioStream->handle;
+
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] { return frame->syncData->channel.load() == handle && frame->syncData->set.load() == 0; },
+        10s));
+    EXPECT_EQ(frame->currentTrack, u"kept");
+    EXPECT_EQ(frame->streamStatus, 1);
 }
 
 TEST_F(Playback, PauseRequestPausesAndClearingItResumes)
