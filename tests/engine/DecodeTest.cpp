@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureDecoding, testing::Values(
 
 TEST_F(NoSoundEngine, AacOpensOnlyAfterPluginLoad)
 {
-    std::string aac = testsupport::fixtureBytes("tone-44k.aac");
+    const std::string& aac = keepBytes(testsupport::fixtureBytes("tone-44k.aac"));
     if (BASS_StreamCreateFile(1, aac.data(), 0, aac.size(), 0) != 0)
         GTEST_SKIP() << "the plug-in was loaded by an earlier test of this process";
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERR_FILEFORM);
@@ -91,7 +91,8 @@ TEST_F(NoSoundEngine, Mp3PlaysPastAStretchOfGarbage)
     for (int i = 0; i < 6 * 1024; ++i)
         damaged.push_back(static_cast<char>(random() & 0xFF));
     damaged += tone.substr(tone.size() / 2);
-    BassHStream stream = BASS_StreamCreateFile(1, damaged.data(), 0, damaged.size(), 0);
+    const std::string& kept = keepBytes(std::move(damaged));
+    BassHStream stream = BASS_StreamCreateFile(1, kept.data(), 0, kept.size(), 0);
     ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
     // Seeking decodes up to the target: it fails when decoding stops early.
     ASSERT_TRUE(BASS_ChannelSetPosition(stream, BASS_ChannelSeconds2Bytes(stream, 0.85), BASS_POSMODE_BYTE))
@@ -114,7 +115,7 @@ TEST_F(NoSoundEngine, Id3v1AndOggCommentTags)
     std::string record = "TAG" + std::string(30, 'T') + std::string("Artist").append(24, '\0')
         + std::string(30, '\0') + "2024" + std::string(30, '\0') + "\x11";
     ASSERT_EQ(record.size(), 128u);
-    std::string tagged = tone + record;
+    const std::string& tagged = keepBytes(tone + record);
     BassHStream mp3 = BASS_StreamCreateFile(1, tagged.data(), 0, tagged.size(), 0);
     ASSERT_NE(mp3, 0u);
     const char* id3 = BASS_ChannelGetTags(mp3, BASS_TAGTYPE_ID3);
@@ -148,7 +149,8 @@ TEST_F(NoSoundEngine, FileLengthPositionAndSeek)
     EXPECT_EQ(BASS_StreamGetFilePosition(stream, BASS_FILEPOS_END), 6826u);
 
     // Two links of a chain: both count.
-    std::string twice = testsupport::fixtureBytes("tone-48k.ogg") + testsupport::fixtureBytes("tone-48k.ogg");
+    std::string link = testsupport::fixtureBytes("tone-48k.ogg");
+    const std::string& twice = keepBytes(link + link);
     BassHStream chained = BASS_StreamCreateFile(1, twice.data(), 0, twice.size(), 0);
     ASSERT_NE(chained, 0u);
     EXPECT_NEAR(BASS_ChannelBytes2Seconds(chained, BASS_ChannelGetLength(chained, BASS_POSMODE_BYTE)), 2.0, 0.02);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace enginetest {
@@ -85,10 +86,13 @@ protected:
     void TearDown() override { BASS_Free(); }
     SquareWave& newWave() { return waves.emplace_back(); }
     SyncCounter& newCounter() { return counters.emplace_back(); }
+    // A memory stream reads its bytes until it is freed, in TearDown at the latest.
+    const std::string& keepBytes(std::string bytes) { return memory.emplace_back(std::move(bytes)); }
 
 private:
     std::deque<SquareWave> waves;
     std::deque<SyncCounter> counters;
+    std::deque<std::string> memory;
 };
 
 }  // namespace enginetest
