@@ -29,7 +29,10 @@ void KSMainFrame::DoClose()
 
     config->SetPath(u"/Global");
     config->WriteInt(u"languageId", languageId);
-    config->WriteInt(u"volume", static_cast<int32_t>(volume * 100));
+    // Steps of 0.025 gather float error just below the intended value (twenty
+    // steps up from a half give 0.9999995), which a bare integer part would
+    // store one lower at every close; the half steps still round down.
+    config->WriteInt(u"volume", static_cast<int32_t>(volume * 100 + 0.001f));
     config->WriteString(u"lastChannel", currentChannel);
     config->WriteString(u"lastChannelName", chanName);
     int32_t x = 0, y = 0;

@@ -10,6 +10,7 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -90,6 +91,18 @@ TEST_F(PlaybackClose, AFailedOpenLeavesTheLastStationThatPlayed)
     EXPECT_EQ(store->ReadString(u"/Global/lastChannel", u""), stationUrl("/station"));
     EXPECT_EQ(store->ReadString(u"/Global/lastChannelName", u""), u" Fixture Radio");
     EXPECT_EQ(store->ReadInt(u"/Global/volume", -1), 52);
+}
+
+TEST_F(PlaybackClose, AVolumeStepsReachedIsStoredAsShownNotOneLower)
+{
+    // The volume knob's steps as the window takes them, up from the start.
+    for (int step = 0; step < 20; ++step)
+        frame->volume = std::min(frame->volume + 0.025f, 1.0f);
+
+    closeAndWait();
+
+    rt::Ref<gui::wxConfigBase> store = player::config;
+    EXPECT_EQ(store->ReadInt(u"/Global/volume", -1), 100);
 }
 
 TEST_F(PlaybackClose, AnOpenedSettingsDialogKeepsItsPosition)
