@@ -22,6 +22,8 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <string>

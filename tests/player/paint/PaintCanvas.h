@@ -12,8 +12,8 @@
 #include "wrappers/drawing/TCairoSurface.h"
 #include "wrappers/drawing/TCustomCairoFont.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 namespace painttest {
 
