@@ -224,21 +224,18 @@ void ChannelSearchDlg::DoHistoryBack(int32_t n)
 {
     if (!TSearchHistory::CanGoBack() || n < 1 || n > searchHistory->count() - 1)
         return;
-    rt::Ref<TSearchHistory> entry = TSearchHistory::MoveBack(n);
-    if (entry->searchType == TChannelLoader::TYPE_GENRE)
-        ShowGenre(entry->text);
-    else if (entry->searchType == TChannelLoader::TYPE_SEARCH)
-        ShowSearch(entry->text);
-    loader->updateChannels(listChannel, entry->result);
-    ShowCount();
-    CheckHistory();
+    ShowHistoryEntry(TSearchHistory::MoveBack(n));
 }
 
 void ChannelSearchDlg::DoHistoryForward(int32_t n)
 {
     if (!TSearchHistory::CanGoForward() || n < 1 || n > forwardHistory->count())
         return;
-    rt::Ref<TSearchHistory> entry = TSearchHistory::MoveForward(n);
+    ShowHistoryEntry(TSearchHistory::MoveForward(n));
+}
+
+void ChannelSearchDlg::ShowHistoryEntry(const rt::Ref<TSearchHistory>& entry)
+{
     if (entry->searchType == TChannelLoader::TYPE_GENRE)
         ShowGenre(entry->text);
     else if (entry->searchType == TChannelLoader::TYPE_SEARCH)

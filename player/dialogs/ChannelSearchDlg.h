@@ -13,6 +13,7 @@ namespace gui { class wxMenu; class wxMenuItem; class wxTimer; class wxTimerEven
 namespace player {
 
 class TFavourite;
+class TSearchHistory;
 
 class ChannelSearchDlg : public ChannelSearchDlgBase {
 public:
@@ -90,6 +91,8 @@ public:
     void CheckHistory();
     void DoHistoryBack(int32_t n);
     void DoHistoryForward(int32_t n);
+    // The current entry after a move: its text in the fields, its cached rows.
+    void ShowHistoryEntry(const rt::Ref<TSearchHistory>& entry);
     void ShowGenre(const rt::String& genre);
     void ShowSearch(const rt::String& text);
     void ResetHistoryPopup();
