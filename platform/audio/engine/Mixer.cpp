@@ -39,7 +39,8 @@ void Mixer::mix(float* out, size_t frames) noexcept
     while (frames > 0) {
         size_t block = std::min(frames, kMaxBlock);
         mixBlock(out, block);
-        out += block * 2;
+        if (out)
+            out += block * 2;
         frames -= block;
     }
     double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -107,23 +108,25 @@ void Mixer::mixChannel(Channel& channel, float* out, size_t samples, float maste
     size_t levelFrom = wanted > levelFrames * 2 ? wanted - levelFrames * 2 : 0;
     float peak[2] = {0, 0};
     size_t got = channel.pcm.readInPlace(wanted, [&](const float* in, size_t count, size_t at) {
-        // Runs start at even offsets or carry on from one, so i & 1 stays the side.
-        const float runGain[2] = {gain[at & 1], gain[(at + 1) & 1]};
-        if (first && last)
-            mixRun<true, true>(in, count, out + at, runGain);
-        else if (first)
-            mixRun<true, false>(in, count, out + at, runGain);
-        else if (last)
-            mixRun<false, true>(in, count, out + at, runGain);
-        else
-            mixRun<false, false>(in, count, out + at, runGain);
+        if (out) {
+            // Runs start at even offsets or carry on from one, so i & 1 stays the side.
+            const float runGain[2] = {gain[at & 1], gain[(at + 1) & 1]};
+            if (first && last)
+                mixRun<true, true>(in, count, out + at, runGain);
+            else if (first)
+                mixRun<true, false>(in, count, out + at, runGain);
+            else if (last)
+                mixRun<false, true>(in, count, out + at, runGain);
+            else
+                mixRun<false, false>(in, count, out + at, runGain);
+        }
         for (size_t j = std::max(levelFrom, at); j < at + count; ++j)
             peak[j & 1] = std::max(peak[j & 1], std::fabs(in[j - at]));
     });
     if (got < samples) {
-        if (first)
+        if (out && first)
             std::memset(out + got, 0, (samples - got) * sizeof(float));
-        else if (last)
+        else if (out && last)
             clampRun(out + got, samples - got);  // earlier channels' sums past this one's end
         if (!finished)
             channel.starved.store(true, std::memory_order_relaxed);
@@ -144,7 +147,8 @@ void Mixer::mixBlock(float* out, size_t frames) noexcept
     }
     size_t samples = frames * 2;
     if (count == 0) {
-        std::memset(out, 0, samples * sizeof(float));
+        if (out)
+            std::memset(out, 0, samples * sizeof(float));
         return;
     }
     float master = masterVolume.load(std::memory_order_relaxed);

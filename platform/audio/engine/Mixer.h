@@ -22,7 +22,8 @@ public:
     bool add(Channel* channel);
     void remove(Channel* channel);
 
-    // Output thread.
+    // Output thread. A null out plays the frames without writing them
+    // anywhere: levels, positions and stalls as on a device.
     void mix(float* out, size_t frames) noexcept;
 
     std::atomic<float> masterVolume{1.0f};

@@ -16,10 +16,10 @@ constexpr auto kReconnectBudget = std::chrono::seconds(30);
 constexpr auto kFreeWait = std::chrono::milliseconds(900);
 constexpr char kUserAgent[] = "Kestrune/0.1";
 // Holding off a transfer never lets the audio ahead of playback fall below
-// the output's block plus this margin.
-constexpr auto kHoldMargin = std::chrono::milliseconds(100);
+// the output's block plus this margin for the read and the decode after it.
+constexpr auto kHoldMargin = std::chrono::milliseconds(50);
 constexpr auto kMinHold = std::chrono::milliseconds(50);
-constexpr auto kMaxHold = std::chrono::milliseconds(500);
+constexpr auto kMaxHold = std::chrono::seconds(1);
 
 // How long the audio buffered ahead of playback lasts: the channel's decoded
 // samples plus the ring's bytes at the stream's bit rate. What the decoder

@@ -51,7 +51,7 @@ private:
 
 class NullOutput : public Output {
 public:
-    NullOutput(uint32_t rate, Mixer& mixer) : rate(rate), mixer(mixer), block(rate * kClockTick.count() / 1000 * 2)
+    NullOutput(uint32_t rate, Mixer& mixer) : mixer(mixer), frames(rate * kClockTick.count() / 1000)
     {
         thread = std::thread([this] { run(); });
     }
@@ -85,7 +85,7 @@ private:
                 lock.unlock();
                 {
                     std::lock_guard<std::mutex> pass(mixing);
-                    mixer.mix(block.data(), block.size() / 2);
+                    mixer.mix(nullptr, frames);
                 }
                 lock.lock();
             }
@@ -97,9 +97,8 @@ private:
         }
     }
 
-    uint32_t rate;
     Mixer& mixer;
-    std::vector<float> block;
+    size_t frames;  // one tick's worth
     std::mutex mutex;  // paused, stopping
     std::mutex mixing; // held for one mix pass; the barrier waits on it
     std::condition_variable wake;
