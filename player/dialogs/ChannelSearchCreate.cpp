@@ -14,6 +14,7 @@
 #include "gui/controls/wxPanel.h"
 #include "gui/controls/wxStaticText.h"
 #include "gui/controls/wxTextCtrl.h"
+#include "gui/core/EventNumbers.h"
 #include "gui/core/wxTimer.h"
 #include "gui/system/Translation.h"
 #include "gui/system/wxConfigBase.h"
@@ -29,9 +30,6 @@ namespace player {
 
 namespace {
 
-constexpr int32_t kTimerEvent = 80;
-constexpr int32_t kSizeEvent = 400;
-constexpr int32_t kMenuEvent = 9;
 constexpr int32_t kAlignLeft = 0;
 constexpr int32_t kAlignCentre = 2;
 constexpr int32_t kMinColumnWidth = 20;
@@ -81,14 +79,14 @@ int32_t ChannelSearchDlg::OnInit()
     // follow the lists' final width.
     rt::Ref<gui::wxEvtHandler> self(this);
     for (const rt::Ref<gui::wxListCtrl>& list : {listChannel, listFavourites, listCustom})
-        list->ConnectAny(kSizeEvent, &ChannelSearchDlgBase::_OnSize, {}, self);
+        list->ConnectAny(gui::wxEVT_SIZE, &ChannelSearchDlgBase::_OnSize, {}, self);
     FillGenres(u"");
     CustomButtonCheck();
     updateTimer = gui::wxTimer::CreateTimer(rt::Ref<gui::wxEvtHandler>(this), -1);
-    ConnectNoId(kTimerEvent, &ChannelSearchDlg::_OnTimer, {});
-    ConnectRange(PREV_START, PREV_MAX, kMenuEvent, &ChannelSearchDlg::_OnSelectPreviousHistory, {},
+    ConnectNoId(gui::wxEVT_TIMER, &ChannelSearchDlg::_OnTimer, {});
+    ConnectRange(PREV_START, PREV_MAX, gui::wxEVT_COMMAND_MENU_SELECTED, &ChannelSearchDlg::_OnSelectPreviousHistory, {},
                  {});
-    ConnectRange(NEXT_START, NEXT_MAX, kMenuEvent, &ChannelSearchDlg::_OnSelectNextHistory, {}, {});
+    ConnectRange(NEXT_START, NEXT_MAX, gui::wxEVT_COMMAND_MENU_SELECTED, &ChannelSearchDlg::_OnSelectNextHistory, {}, {});
     return 0;
 }
 

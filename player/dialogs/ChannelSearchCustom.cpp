@@ -8,8 +8,8 @@
 #include "gui/controls/wxListCtrl.h"
 #include "gui/controls/wxListItem.h"
 #include "gui/controls/wxTextCtrl.h"
-#include "gui/system/Translation.h"
 #include "player/PlayerGlobals.h"
+#include "player/Translate.h"
 #include "player/display/KSMainFrame.h"
 #include "player/store/TFavourite.h"
 #include "player/store/TSettings.h"
@@ -24,11 +24,6 @@ constexpr int32_t kNextAll = 1;        // search every row, not by geometry
 constexpr int32_t kStateSelected = 4;  // the list's selected-state bit
 constexpr int32_t kYesNoQuestion = 1034;
 constexpr int32_t kAnswerYes = 2;
-
-rt::String translated(const rt::String& text)
-{
-    return gui::wxGetTranslation(text, u"");
-}
 
 int32_t selectedRow(const rt::Ref<gui::wxListCtrl>& list)
 {
@@ -94,8 +89,8 @@ void ChannelSearchDlg::CheckModifiedCustom(const rt::Ref<TFavourite>& entry, int
 {
     if (customModified) {
         const int32_t answer = DoMessageBox(
-            translated(u"Channel information is modified. Do you want to save changes?"),
-            translated(u"Confirm"), kYesNoQuestion);
+            tr(u"Channel information is modified. Do you want to save changes?"),
+            tr(u"Confirm"), kYesNoQuestion);
         if (answer == kAnswerYes)
             DoSaveCustom(-1, entry, row);
     }
@@ -197,8 +192,8 @@ int32_t ChannelSearchDlg::OnDeleteCustomClick(const rt::Ref<gui::wxCommandEvent>
     if (row < 0)
         return 0;
     const int32_t answer =
-        DoMessageBox(translated(u"Are you sure you want to delete this custom channel?"),
-                     translated(u"Confirm"), kYesNoQuestion);
+        DoMessageBox(tr(u"Are you sure you want to delete this custom channel?"),
+                     tr(u"Confirm"), kYesNoQuestion);
     if (answer != kAnswerYes)
         return 0;
     removeEntry(*mainFrame->customList, entryOf(listCustom, row));

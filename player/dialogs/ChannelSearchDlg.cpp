@@ -14,10 +14,10 @@
 #include "gui/core/CoreEvents.h"
 #include "gui/core/wxMouseEvent.h"
 #include "gui/core/wxTimer.h"
-#include "gui/system/Translation.h"
 #include "gui/windows/wxMenu.h"
 #include "gui/windows/wxSizer.h"
 #include "player/PlayerGlobals.h"
+#include "player/Translate.h"
 #include "player/directory/TChannelLoader.h"
 #include "player/display/KSMainFrame.h"
 #include "player/store/TSettings.h"
@@ -34,11 +34,6 @@ constexpr int32_t kColumns = 4;
 // Each popup numbers its items inside its own id range, so it lists at most
 // this many entries (the nearest ones); older ones stay reachable by stepping.
 constexpr int32_t kPopupEntries = ChannelSearchDlg::PREV_MAX - ChannelSearchDlg::PREV_START + 1;
-
-rt::String tr(const char16_t* text)
-{
-    return gui::wxGetTranslation(text, u"");
-}
 
 rt::String popupLabel(const TSearchHistory& entry)
 {

@@ -10,8 +10,8 @@
 #include "gui/controls/wxListCtrl.h"
 #include "gui/controls/wxListItem.h"
 #include "gui/controls/wxTextCtrl.h"
-#include "gui/system/Translation.h"
 #include "player/PlayerGlobals.h"
+#include "player/Translate.h"
 #include "player/display/KSMainFrame.h"
 #include "player/store/TFavourite.h"
 #include "player/store/TSettings.h"
@@ -24,11 +24,6 @@ constexpr int32_t kNextAll = 1;        // search every row, not by geometry
 constexpr int32_t kStateSelected = 4;  // the list's selected-state bit
 constexpr int32_t kYesNoQuestion = 1034;
 constexpr int32_t kAnswerYes = 2;
-
-rt::String translated(const rt::String& text)
-{
-    return gui::wxGetTranslation(text, u"");
-}
 
 int32_t selectedRow(const rt::Ref<gui::wxListCtrl>& list)
 {
@@ -130,8 +125,8 @@ int32_t ChannelSearchDlg::CheckModifiedFavourite(int32_t row)
     int32_t saved = 0;
     if (favouriteModified) {
         const int32_t answer = DoMessageBox(
-            translated(u"Favourite is modified. Do you want to save changes?"),
-            translated(u"Confirm"), kYesNoQuestion);
+            tr(u"Favourite is modified. Do you want to save changes?"),
+            tr(u"Confirm"), kYesNoQuestion);
         if (answer == kAnswerYes) {
             DoSaveFavourite(-1, GetFavouriteForItem(row));
             saved = 1;
@@ -218,8 +213,8 @@ int32_t ChannelSearchDlg::OnSetAsFavouriteClick(const rt::Ref<gui::wxCommandEven
             return 0;
     } else {
         const int32_t answer = DoMessageBox(
-            translated(u"Do you really want to replace the favourite\nwith the current track?"),
-            translated(u"Confirm"), kYesNoQuestion);
+            tr(u"Do you really want to replace the favourite\nwith the current track?"),
+            tr(u"Confirm"), kYesNoQuestion);
         if (answer != kAnswerYes)
             return 0;
     }
@@ -240,8 +235,8 @@ int32_t ChannelSearchDlg::OnClearFavouriteClick(const rt::Ref<gui::wxCommandEven
     const int32_t slot = GetFavouriteForItem(row);
     if (row < 0 || !isSlot(slot))
         return 0;
-    const int32_t answer = DoMessageBox(translated(u"Do you really want to remove the favourite?"),
-                                        translated(u"Confirm"), kYesNoQuestion);
+    const int32_t answer = DoMessageBox(tr(u"Do you really want to remove the favourite?"),
+                                        tr(u"Confirm"), kYesNoQuestion);
     if (answer != kAnswerYes)
         return 0;
     mainFrame->favourites[static_cast<size_t>(slot)].reset();

@@ -11,9 +11,9 @@
 #include "gui/controls/wxSpinButton.h"
 #include "gui/controls/wxStaticText.h"
 #include "gui/core/CoreEvents.h"
-#include "gui/system/Translation.h"
 #include "gui/windows/wxSizer.h"
 #include "player/PlayerGlobals.h"
+#include "player/Translate.h"
 #include "player/display/KSMainFrame.h"
 #include "player/store/TSettings.h"
 #include "wrappers/audio/TBass.h"
@@ -27,8 +27,6 @@ constexpr int32_t kConfigNetBuffer = 12;
 constexpr int32_t kBufferGap = 500;
 constexpr int32_t kYesNoQuestion = 1034;
 constexpr int32_t kAnswerYes = 2;
-
-rt::String tr(const rt::String& text) { return gui::wxGetTranslation(text, u""); }
 
 }  // namespace
 

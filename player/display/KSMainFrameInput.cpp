@@ -13,12 +13,12 @@
 #include "gui/core/CoreEvents.h"
 #include "gui/core/CoreFunctions.h"
 #include "gui/core/wxMouseEvent.h"
-#include "gui/system/Translation.h"
 #include "gui/system/wxAboutDialogInfo.h"
 #include "gui/system/wxConfigBase.h"
 #include "gui/windows/wxMenu.h"
 #include "gui/windows/wxSizer.h"
 #include "player/PlayerGlobals.h"
+#include "player/Translate.h"
 #include "player/dialogs/ChannelSearchDlg.h"
 #include "player/dialogs/SettingsDlg.h"
 #include "player/store/TSettings.h"
@@ -35,11 +35,6 @@ constexpr int32_t kHide = 5;
 constexpr int32_t kFirstFavouriteButton = 6;
 constexpr int32_t kSetupStyle = 0x20001800;  // caption, system menu, close box
 constexpr int32_t kCentreBoth = 12;
-
-rt::String tr(const rt::String& text)
-{
-    return gui::wxGetTranslation(text, u"");
-}
 
 rt::Ref<KSMainFrame> frameOf(const rt::Ref<gui::wxEvent>& event)
 {

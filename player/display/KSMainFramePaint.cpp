@@ -8,9 +8,9 @@
 #include "gui/controls/wxPanel.h"
 #include "gui/core/CoreEvents.h"
 #include "gui/drawing/wxBitmap.h"
-#include "gui/system/Translation.h"
 #include "gui/windows/WindowDC.h"
 #include "player/PlayerGlobals.h"
+#include "player/Translate.h"
 #include "player/display/TFloat.h"
 #include "player/display/TScroller.h"
 #include "runtime/Pixmap.h"
@@ -51,11 +51,6 @@ constexpr int32_t kLastFavourite = 12;
 constexpr int32_t kBuffering = 2;  // the stream state of a stalled stream
 constexpr int32_t kBufferedBytes = 5;
 constexpr int32_t kBufferSize = 2;
-
-rt::String tr(const rt::String& text)
-{
-    return gui::wxGetTranslation(text, {});
-}
 
 void setTextColour(TCairo& cairo)
 {

@@ -14,11 +14,12 @@
 #include "gui/controls/wxStaticText.h"
 #include "gui/controls/wxTextCtrl.h"
 #include "gui/core/CoreEvents.h"
+#include "gui/core/EventNumbers.h"
 #include "gui/core/wxMouseEvent.h"
 #include "gui/drawing/wxBitmap.h"
-#include "gui/system/Translation.h"
 #include "gui/windows/wxSizer.h"
 #include "player/DebugLog.h"
+#include "player/Translate.h"
 
 namespace player {
 
@@ -48,25 +49,6 @@ constexpr int32_t kProcessEnter = 0x400;
 constexpr int32_t kReportSingleSel = 0x2020;
 constexpr int32_t kGaugeHorizontal = 0x4;
 constexpr int32_t kPngType = 15;
-
-// Event numbers of the binding.
-constexpr int32_t kButtonClick = 1;
-constexpr int32_t kListBoxSelect = 4;
-constexpr int32_t kTextChanged = -7;
-constexpr int32_t kTextEnter = -8;
-constexpr int32_t kRightDown = 104;
-constexpr int32_t kSize = 400;
-constexpr int32_t kClose = 402;
-constexpr int32_t kActivate = 409;
-constexpr int32_t kListItemSelected = 708;
-constexpr int32_t kListItemDeselected = 709;
-constexpr int32_t kListColClick = 712;
-constexpr int32_t kListItemActivated = 715;
-
-rt::String tr(const char16_t* text)
-{
-    return gui::wxGetTranslation(text, u"");
-}
 
 rt::Ref<gui::wxTextCtrl> newText(const rt::Ref<gui::wxWindow>& parent, int32_t style)
 {
@@ -272,44 +254,44 @@ int32_t ChannelSearchDlgBase::OnInit()
     SetSizer(dialogSizer, 1);
     Layout();
 
-    ConnectNoId(kActivate, &ChannelSearchDlgBase::_OnDlgActivate, {});
-    ConnectNoId(kClose, &ChannelSearchDlgBase::_OnClose, {});
-    ConnectNoId(kSize, &ChannelSearchDlgBase::_OnSize, {});
+    ConnectNoId(gui::wxEVT_ACTIVATE, &ChannelSearchDlgBase::_OnDlgActivate, {});
+    ConnectNoId(gui::wxEVT_CLOSE_WINDOW, &ChannelSearchDlgBase::_OnClose, {});
+    ConnectNoId(gui::wxEVT_SIZE, &ChannelSearchDlgBase::_OnSize, {});
     struct Wiring {
         gui::wxEvtHandler* source;
         int32_t type;
         int32_t (*trampoline)(const rt::Ref<gui::wxEvent>&);
     };
     const Wiring wiring[] = {
-        {txtGenreSearch.get(), kTextChanged, &_OnText},
-        {lbGenre.get(), kListBoxSelect, &_OnGenreSelect},
-        {btnHistoryBack.get(), kButtonClick, &_OnHistoryBackClick},
-        {btnHistoryBack.get(), kRightDown, &_OnHistoryBackRightDown},
-        {btnHistoryForward.get(), kButtonClick, &_OnHistoryForwardClick},
-        {btnHistoryForward.get(), kRightDown, &_OnHistoryForwardRightDown},
-        {txtStationSearch.get(), kTextChanged, &_OnSearchText},
-        {txtStationSearch.get(), kTextEnter, &_OnSearchTextEnter},
-        {btnStationSearch.get(), kButtonClick, &_OnSearchClick},
-        {listChannel.get(), kListColClick, &_OnListColClick},
-        {listChannel.get(), kListItemActivated, &_OnChannelActivated},
-        {listFavourites.get(), kListColClick, &_OnFavouriteColumnClick},
-        {listFavourites.get(), kListItemActivated, &_OnFavouriteActivated},
-        {listFavourites.get(), kListItemDeselected, &_OnFavouriteDeselected},
-        {listFavourites.get(), kListItemSelected, &_OnFavouriteSelected},
-        {txtFavouriteName.get(), kTextChanged, &_OnFavouriteNameText},
-        {txtFavouriteURL.get(), kTextChanged, &_OnFavouriteURLText},
-        {btnSetAsFavourite.get(), kButtonClick, &_OnSetAsFavouriteClick},
-        {btnFavouriteClear.get(), kButtonClick, &_OnClearFavouriteClick},
-        {btnFavouriteCancel.get(), kButtonClick, &_OnCancelFavouriteClick},
-        {btnFavouriteSave.get(), kButtonClick, &_OnSaveFavouriteClick},
-        {listCustom.get(), kListItemActivated, &_OnCustomActivated},
-        {listCustom.get(), kListItemDeselected, &_OnCustomDeselected},
-        {listCustom.get(), kListItemSelected, &_OnCustomSelected},
-        {txtCustomName.get(), kTextChanged, &_OnCustomNameText},
-        {txtCustomURL.get(), kTextChanged, &_OnCustomURLText},
-        {btnCustomNew.get(), kButtonClick, &_OnNewCustomClick},
-        {btnCustomDelete.get(), kButtonClick, &_OnDeleteCustomClick},
-        {btnCustomSave.get(), kButtonClick, &_OnSaveCustomClick},
+        {txtGenreSearch.get(), gui::wxEVT_COMMAND_TEXT_UPDATED, &_OnText},
+        {lbGenre.get(), gui::wxEVT_COMMAND_LISTBOX_SELECTED, &_OnGenreSelect},
+        {btnHistoryBack.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnHistoryBackClick},
+        {btnHistoryBack.get(), gui::wxEVT_RIGHT_DOWN, &_OnHistoryBackRightDown},
+        {btnHistoryForward.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnHistoryForwardClick},
+        {btnHistoryForward.get(), gui::wxEVT_RIGHT_DOWN, &_OnHistoryForwardRightDown},
+        {txtStationSearch.get(), gui::wxEVT_COMMAND_TEXT_UPDATED, &_OnSearchText},
+        {txtStationSearch.get(), gui::wxEVT_COMMAND_TEXT_ENTER, &_OnSearchTextEnter},
+        {btnStationSearch.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnSearchClick},
+        {listChannel.get(), gui::wxEVT_COMMAND_LIST_COL_CLICK, &_OnListColClick},
+        {listChannel.get(), gui::wxEVT_COMMAND_LIST_ITEM_ACTIVATED, &_OnChannelActivated},
+        {listFavourites.get(), gui::wxEVT_COMMAND_LIST_COL_CLICK, &_OnFavouriteColumnClick},
+        {listFavourites.get(), gui::wxEVT_COMMAND_LIST_ITEM_ACTIVATED, &_OnFavouriteActivated},
+        {listFavourites.get(), gui::wxEVT_COMMAND_LIST_ITEM_DESELECTED, &_OnFavouriteDeselected},
+        {listFavourites.get(), gui::wxEVT_COMMAND_LIST_ITEM_SELECTED, &_OnFavouriteSelected},
+        {txtFavouriteName.get(), gui::wxEVT_COMMAND_TEXT_UPDATED, &_OnFavouriteNameText},
+        {txtFavouriteURL.get(), gui::wxEVT_COMMAND_TEXT_UPDATED, &_OnFavouriteURLText},
+        {btnSetAsFavourite.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnSetAsFavouriteClick},
+        {btnFavouriteClear.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnClearFavouriteClick},
+        {btnFavouriteCancel.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnCancelFavouriteClick},
+        {btnFavouriteSave.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnSaveFavouriteClick},
+        {listCustom.get(), gui::wxEVT_COMMAND_LIST_ITEM_ACTIVATED, &_OnCustomActivated},
+        {listCustom.get(), gui::wxEVT_COMMAND_LIST_ITEM_DESELECTED, &_OnCustomDeselected},
+        {listCustom.get(), gui::wxEVT_COMMAND_LIST_ITEM_SELECTED, &_OnCustomSelected},
+        {txtCustomName.get(), gui::wxEVT_COMMAND_TEXT_UPDATED, &_OnCustomNameText},
+        {txtCustomURL.get(), gui::wxEVT_COMMAND_TEXT_UPDATED, &_OnCustomURLText},
+        {btnCustomNew.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnNewCustomClick},
+        {btnCustomDelete.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnDeleteCustomClick},
+        {btnCustomSave.get(), gui::wxEVT_COMMAND_BUTTON_CLICKED, &_OnSaveCustomClick},
     };
     for (const Wiring& wire : wiring)
         wire.source->ConnectAny(wire.type, wire.trampoline, {}, sink);

@@ -13,9 +13,9 @@
 #include "gui/controls/wxStaticText.h"
 #include "gui/core/CoreEvents.h"
 #include "gui/core/EventNumbers.h"
-#include "gui/system/Translation.h"
 #include "gui/windows/wxSizer.h"
 #include "player/DebugLog.h"
+#include "player/Translate.h"
 
 namespace player {
 
@@ -34,8 +34,6 @@ constexpr int32_t kBorder = 5;
 constexpr int32_t kCentredText = 0x100;
 // Vertical, arrow keys, wrapping round at the ends.
 constexpr int32_t kSpinStyle = 0x0008 | 0x4000 | 0x8000;
-
-rt::String tr(const rt::String& text) { return gui::wxGetTranslation(text, u""); }
 
 rt::Ref<SettingsDlgBase> dialogOf(const rt::Ref<gui::wxEvent>& event)
 {

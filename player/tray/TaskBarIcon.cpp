@@ -6,22 +6,13 @@
 
 #include "gui/core/CoreEvents.h"
 #include "gui/core/EventNumbers.h"
-#include "gui/system/Translation.h"
 #include "gui/windows/wxMenu.h"
 #include "player/PlayerGlobals.h"
+#include "player/Translate.h"
 #include "player/display/KSMainFrame.h"
 #include "player/store/TFavourite.h"
 
 namespace player {
-
-namespace {
-
-rt::String tr(const rt::String& text)
-{
-    return gui::wxGetTranslation(text, u"");
-}
-
-}  // namespace
 
 int32_t TaskBarIcon::OnInit()
 {
