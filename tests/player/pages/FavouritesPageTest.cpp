@@ -8,8 +8,12 @@
 #include "player/store/TFavourite.h"
 #include "tests/player/pages/PagesFixture.h"
 
+#include <wx/dialog.h>
+#include <wx/gdicmn.h>
 #include <wx/intl.h>
 #include <wx/uiaction.h>
+
+#include <chrono>
 
 namespace {
 
@@ -156,10 +160,17 @@ TEST_F(FavouritesPage, AClickOnAnotherRowSavesTheEditAndSelectsThatRow)
     select(list(), 0);
     type(dialog->txtFavouriteName, u"Radio Uno");
     // The answer rebuilds the list inside the toolkit's own click handling.
+    // Other tests share the display and open their windows centred or at the
+    // origin: the click goes to the top right corner, where none of theirs lie.
+    auto* window = native<::wxDialog>(dialog);
+    window->Move(::wxGetDisplaySize().GetWidth() - window->GetSize().GetWidth(), 0);
+    window->Raise();
+    testsupport::pumpFor(std::chrono::milliseconds(100));
     auto* control = native<::wxListCtrl>(list());
     ::wxRect rect;
     ASSERT_TRUE(control->GetItemRect(2, rect));
-    const ::wxPoint point = control->ClientToScreen(rect.GetPosition() + ::wxPoint(20, rect.height / 2));
+    const ::wxPoint point =
+        control->ClientToScreen(rect.GetPosition() + ::wxPoint(rect.width - 30, rect.height / 2));
     ::wxUIActionSimulator mouse;
     mouse.MouseMove(point);
     mouse.MouseClick();
