@@ -1,6 +1,7 @@
 // What the default device really plays, read back from SDL's disk driver.
 #include "tests/engine/EngineTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,4 +151,47 @@ TEST_F(DiskOutput, ResampledTonesStayClean)
         EXPECT_NEAR(static_cast<double>(played.left.size()) / 44100.0, 0.4, 0.02);
         EXPECT_GT(toneSnrDb(played.left, 1000.0, 44100.0), 70.0);
     }
+}
+
+// Three channels of constant level on the disk device, each with its own
+// volume and pan: the first one written, the next ones added, the sum
+// clamped at full scale, whatever order the mixer takes them in.
+TEST_F(DiskOutput, ChannelsAddUpAndClampAtFullScale)
+{
+    struct Constant {
+        float value;
+        static BassDword proc(BassHStream, void* buffer, BassDword length, void* user)
+        {
+            std::fill_n(static_cast<float*>(buffer), length / 4, static_cast<Constant*>(user)->value);
+            return length;
+        }
+    } low{0.3f}, high{0.9f}, quiet{0.5f};
+    std::filesystem::path file = folder / "sum.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr));
+    std::vector<BassHStream> streams;
+    for (Constant* level : {&low, &high, &quiet})
+        streams.push_back(BASS_StreamCreate(44100, 2, BASS_FLAG_FLOAT, Constant::proc, level));
+    ASSERT_TRUE(BASS_ChannelSetAttribute(streams[1], BASS_ATTRIB_PAN, -1.0f));  // left only
+    ASSERT_TRUE(BASS_ChannelSetAttribute(streams[2], BASS_ATTRIB_VOL, 0.4f));
+    for (BassHStream stream : streams)
+        ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
+    // Left: 0.3 + 0.9 + 0.2, clamped; right: 0.3 + 0 + 0.2.
+    auto summedFrames = [&] {
+        std::ifstream in(file, std::ios::binary);
+        size_t count = 0;
+        float frame[2];
+        while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
+            EXPECT_LE(std::fabs(frame[0]), 1.0f);
+            EXPECT_LE(std::fabs(frame[1]), 1.0f);
+            if (frame[0] == 1.0f && std::fabs(frame[1] - 0.5f) < 1e-5f)
+                ++count;
+        }
+        return count;
+    };
+    EXPECT_TRUE(eventually([&] { return summedFrames() >= 22050; }));  // half a second
+    BASS_Free();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
 }

@@ -400,3 +400,36 @@ TEST_F(UrlStream, DownloadProcedureGetsTheAudioBytes)
     EXPECT_EQ(downloaded.bytes.substr(0, 3000), tone.substr(0, 3000));  // no metadata in between
     EXPECT_EQ(downloaded.bytes.find("StreamTitle"), std::string::npos);
 }
+
+// A live stream sent in real time with a second buffered ahead: it is
+// read in a few large batches a second instead of packet by packet, and
+// playback never runs dry between them.
+TEST_F(UrlStream, BufferedLiveStreamIsReadInBatchesAndPlaysOn)
+{
+    struct Reads {
+        std::atomic<int> calls{0};
+        static void proc(const void* buffer, BassDword, void* user)
+        {
+            if (buffer)
+                ++static_cast<Reads*>(user)->calls;
+        }
+    } reads;
+    BASS_SetConfig(BASS_OPTION_NET_PREBUFFER, 20);  // a second of the 5 s ring at 128 kbit/s
+    StreamOptions options;
+    options.realTime = true;  // the server sends every 10 ms
+    server.addStream("/live", options);
+    BassHStream stream = BASS_StreamCreateURL(server.url("/live").c_str(), 0, kPlayerFlags, Reads::proc, &reads);
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
+    auto played = [&] { return BASS_ChannelBytes2Seconds(stream, BASS_ChannelGetPosition(stream, BASS_POSMODE_BYTE)); };
+    ASSERT_TRUE(eventually([&] { return played() > 0.2; }));
+    int callsBefore = reads.calls.load();
+    double playedBefore = played();
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) {
+        ASSERT_EQ(BASS_ChannelIsActive(stream), static_cast<BassDword>(BASS_STATE_PLAYING));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_GT(played() - playedBefore, 1.8);
+    EXPECT_LT(reads.calls.load() - callsBefore, 20);  // one a packet would be 200
+}

@@ -21,20 +21,24 @@ constexpr auto kHoldMargin = std::chrono::milliseconds(50);
 constexpr auto kMinHold = std::chrono::milliseconds(50);
 constexpr auto kMaxHold = std::chrono::seconds(1);
 
-// How long the audio buffered ahead of playback lasts: the channel's decoded
-// samples plus the ring's bytes at the stream's bit rate. What the decoder
-// keeps inside itself is left out, which errs on the safe side.
+// How long what is buffered lasts before the reader runs short. A reader
+// that fills up again whenever the ring runs dry (a pre-buffer is set) counts
+// only the ring; one that plays on counts the channel's decoded samples too.
+// What the decoder keeps inside itself is left out, which errs on the safe
+// side. Nothing counts while the reader waits for its pre-buffer.
 std::chrono::milliseconds bufferedAhead(UrlConnection& connection)
 {
     std::shared_ptr<Channel> channel;
+    size_t prebufferBytes;
     {
         std::lock_guard<std::mutex> lock(connection.mutex);
         channel = connection.channel.lock();
+        prebufferBytes = connection.prebufferBytes;
     }
-    if (!channel || !connection.ring || channel->deviceRate == 0)
+    if (!channel || !connection.ring || connection.prebuffering.load() || channel->deviceRate == 0)
         return std::chrono::milliseconds(0);
-    uint64_t decoded = channel->pcm.available() / 2 * 1000 / channel->deviceRate;
     uint64_t compressed = connection.ring->available() * 8 / std::max<uint32_t>(connection.kbps, 1);
+    uint64_t decoded = prebufferBytes > 0 ? 0 : channel->pcm.available() / 2 * 1000 / channel->deviceRate;
     return std::chrono::milliseconds(decoded + compressed);
 }
 

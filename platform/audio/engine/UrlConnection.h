@@ -52,6 +52,7 @@ public:
     std::atomic<bool> connected{false};
     std::atomic<bool> paused{false};  // the ring is as full as the network can make it
     std::atomic<bool> isOgg{false};
+    std::atomic<bool> prebuffering{false};  // the reader waits for the pre-buffer before it reads on
     std::atomic<uint64_t> written{0};
     std::atomic<uint64_t> consumed{0};
     std::unique_ptr<Ring<uint8_t>> ring;  // made by the network thread before headersDone is set

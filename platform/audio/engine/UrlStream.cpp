@@ -42,7 +42,7 @@ public:
     void clearDeadline()
     {
         deadline = Clock::time_point::max();
-        buffering = true;
+        setBuffering(true);
     }
     bool timedOut() const { return expired; }
 
@@ -56,7 +56,7 @@ public:
             size_t available = c.ring->available();
             bool done = c.finished.load();
             if (buffering && (available >= std::max<size_t>(c.prebufferBytes, 1) || done || c.paused.load()))
-                buffering = false;
+                setBuffering(false);
             if (!buffering && available > 0) {
                 lock.unlock();
                 size_t got = c.ring->read(buffer, count);
@@ -68,7 +68,7 @@ public:
             if (available == 0 && done)
                 return 0;
             if (available == 0 && !opening())
-                buffering = c.prebufferBytes > 0;  // an underrun: fill up again before going on
+                setBuffering(c.prebufferBytes > 0);  // an underrun: fill up again before going on
             // Every change a reader waits for is notified; the time-out is only a safety net.
             auto until = std::min(deadline, Clock::now() + std::chrono::seconds(1));
             c.changed.wait_until(lock, until);
@@ -83,6 +83,12 @@ public:
 
 private:
     bool opening() const { return deadline != Clock::time_point::max(); }
+    // The network thread never holds back a transfer whose reader is filling up.
+    void setBuffering(bool value)
+    {
+        buffering = value;
+        connection->prebuffering.store(value);
+    }
 
     std::shared_ptr<UrlConnection> connection;
     Clock::time_point deadline = Clock::time_point::max();
