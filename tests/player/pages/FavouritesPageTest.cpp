@@ -171,9 +171,16 @@ TEST_F(FavouritesPage, AClickOnAnotherRowSavesTheEditAndSelectsThatRow)
     ASSERT_TRUE(control->GetItemRect(2, rect));
     const ::wxPoint point =
         control->ClientToScreen(rect.GetPosition() + ::wxPoint(rect.width - 30, rect.height / 2));
+    // A popup menu of another test on the shared display holds the pointer
+    // grab while it is open and swallows the click; a click that reached the
+    // list has asked its question. The pause between tries is longer than a
+    // double click, so a late first click and a second one never make one.
     ::wxUIActionSimulator mouse;
-    mouse.MouseMove(point);
-    mouse.MouseClick();
+    for (int attempt = 0; attempt < 5 && asked.empty(); ++attempt) {
+        mouse.MouseMove(point);
+        mouse.MouseClick();
+        testsupport::pumpUntil([&] { return !asked.empty(); }, std::chrono::seconds(1));
+    }
     ASSERT_TRUE(testsupport::pumpUntil([&] { return selectedRow(list()) == 2; }));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(frame->favourites[0]->name, u"Radio Uno");
