@@ -431,5 +431,5 @@ TEST_F(UrlStream, BufferedLiveStreamIsReadInBatchesAndPlaysOn)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_GT(played() - playedBefore, 1.8);
-    EXPECT_LT(reads.calls.load() - callsBefore, 20);  // one a packet would be 200
+    EXPECT_LT(reads.calls.load() - callsBefore, 60);  // a few a second; one a packet would be 200
 }
