@@ -21,6 +21,7 @@
 #include "player/Translate.h"
 #include "player/dialogs/ChannelSearchDlg.h"
 #include "player/dialogs/SettingsDlg.h"
+#include "player/display/FavouriteLabel.h"
 #include "player/store/TSettings.h"
 
 namespace player {
@@ -193,10 +194,7 @@ int32_t KSMainFrame::OnRightDown(const rt::Ref<gui::wxMouseEvent>& event)
         first = favPopup->Append(-1, tr(u"Empty"), u"", 0);
         first->Enable(0);
     } else {
-        // A favourite set while nothing played has no name, and the toolkit
-        // refuses an item without a label: a blank shows the same.
-        first = favPopup->Append(MENU_SELECTFAVOURITE, slot->name.empty() ? u" " : slot->name,
-                                 u"", 0);
+        first = favPopup->Append(MENU_SELECTFAVOURITE, favouriteLabel(slot->name), u"", 0);
     }
     rt::Ref<gui::wxMenuItem> separator = favPopup->AppendSeparator();
     rt::Ref<gui::wxMenuItem> set =

@@ -9,6 +9,7 @@
 #include "gui/windows/wxMenu.h"
 #include "player/PlayerGlobals.h"
 #include "player/Translate.h"
+#include "player/display/FavouriteLabel.h"
 #include "player/display/KSMainFrame.h"
 #include "player/store/TFavourite.h"
 
@@ -35,7 +36,7 @@ rt::Ref<gui::wxMenu> TaskBarIcon::CreatePopupMenu()
         const rt::Ref<TFavourite>& favourite = mainFrame->favourites[slot];
         int32_t id = MENU_FAVOURITE + slot;
         // Unlike the display's popup, the current station stays enabled here.
-        favouritesMenu->Append(id, favourite ? favourite->name : tr(u"Empty"), u"", 0);
+        favouritesMenu->Append(id, favourite ? favouriteLabel(favourite->name) : tr(u"Empty"), u"", 0);
         if (!favourite)
             favouritesMenu->Enable(id, 0);
     }

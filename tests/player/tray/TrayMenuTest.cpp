@@ -148,6 +148,20 @@ TEST_F(TrayMenu, FavouritesShowEveryUsedSlotEnabled)
                                         {108, u"Empty", 0}}));
 }
 
+TEST_F(TrayMenu, AFavouriteSetWhileNothingPlayedHasAnItemAsOnTheDisplay)
+{
+    // "Set As Favourite" with nothing playing stores an empty name; the
+    // toolkit refuses an item without a label.
+    frame->favourites = {};
+    frame->favourites[4] = favourite(u"", u"");
+
+    std::vector<Item> slots;
+    menuNow(&slots);
+
+    ASSERT_EQ(slots.size(), 7u);
+    EXPECT_EQ(slots[4], (Item{106, u" ", 1}));
+}
+
 TEST_F(TrayMenu, AFavouritePlaysAgainEvenWhenItIsTheCurrentStation)
 {
     server.addStream("/alpha");
