@@ -35,11 +35,14 @@ constexpr int32_t kColumns = 4;
 // this many entries (the nearest ones); older ones stay reachable by stepping.
 constexpr int32_t kPopupEntries = ChannelSearchDlg::PREV_MAX - ChannelSearchDlg::PREV_START + 1;
 
+// The entry's text as it was typed: a menu label takes "&" for the mnemonic
+// that follows it, "&&" for the character itself.
 rt::String popupLabel(const TSearchHistory& entry)
 {
+    rt::String text = rt::join(rt::split(entry.text, u"&"), u"&&");
     if (entry.searchType == TChannelLoader::TYPE_GENRE)
-        return entry.text + u"   (" + tr(u"Genre") + u")";
-    return entry.text;
+        return text + u"   (" + tr(u"Genre") + u")";
+    return text;
 }
 
 }  // namespace

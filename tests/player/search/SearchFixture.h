@@ -223,7 +223,7 @@ protected:
         std::vector<std::pair<int, std::string>> items;
         if (dialog()->historyPopup)
             for (const rt::Ref<gui::wxMenuItem>& item : dialog()->historyPopup->GetMenuItems())
-                items.emplace_back(item->GetId(), rt::toUtf8(item->GetText()));
+                items.emplace_back(item->GetId(), rt::toUtf8(item->GetLabel()));  // as shown
         return items;
     }
 
