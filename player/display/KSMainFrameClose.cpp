@@ -9,6 +9,7 @@
 #include "player/PlayerGlobals.h"
 #include "player/dialogs/ChannelSearchDlg.h"
 #include "player/dialogs/SettingsDlg.h"
+#include "player/display/VolumeSteps.h"
 #include "player/store/TFavourite.h"
 #include "player/store/TSettings.h"
 
@@ -29,10 +30,7 @@ void KSMainFrame::DoClose()
 
     config->SetPath(u"/Global");
     config->WriteInt(u"languageId", languageId);
-    // Steps of 0.025 gather float error just below the intended value (twenty
-    // steps up from a half give 0.9999995), which a bare integer part would
-    // store one lower at every close; the half steps still round down.
-    config->WriteInt(u"volume", static_cast<int32_t>(volume * 100 + 0.001f));
+    config->WriteInt(u"volume", volumeParts(volume, 100));
     config->WriteString(u"lastChannel", currentChannel);
     config->WriteString(u"lastChannelName", chanName);
     int32_t x = 0, y = 0;

@@ -13,6 +13,7 @@
 #include "player/Translate.h"
 #include "player/display/TFloat.h"
 #include "player/display/TScroller.h"
+#include "player/display/VolumeSteps.h"
 #include "runtime/Pixmap.h"
 #include "wrappers/audio/TBassStream.h"
 #include "wrappers/drawing/TCairo.h"
@@ -131,7 +132,7 @@ void drawMeters(KSMainFrame& frame)
     cairo.SetLineWidth(0);
     const auto left = static_cast<int32_t>(frame.levelLeft / kFullLevel * kMeterBars);
     const auto right = static_cast<int32_t>(frame.levelRight / kFullLevel * kMeterBars);
-    const auto wedge = static_cast<int32_t>(static_cast<double>(frame.volume) * kMeterBars);
+    const int32_t wedge = volumeParts(frame.volume, kMeterBars);
     for (int32_t i = 0; i < kMeterBars; ++i) {
         const double barY = 76 - 3 * i;
         if (i == 0 || left >= i)

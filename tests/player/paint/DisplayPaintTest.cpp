@@ -119,6 +119,16 @@ painttest::Ink changedIn(const rt::Pixmap& image, const rt::Pixmap& skin, int32_
     return ink;
 }
 
+// The volume after steps of the knob, as the window takes them.
+float volumeStepped(float volume, int32_t steps)
+{
+    for (; steps > 0; --steps)
+        volume = std::min(volume + 0.025f, 1.0f);
+    for (; steps < 0; ++steps)
+        volume = std::max(volume - 0.025f, 0.0f);
+    return volume;
+}
+
 struct MeterCase {
     const char* name;
     int32_t levelLeft, levelRight;
@@ -160,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MeterCase{"LeftFullRightSilentVolumeZero", 32768, 0, 0.0f, 10, 1, 1},
                     MeterCase{"LeftSilentRightFullVolumeFull", 0, 32768, 1.0f, 1, 10, 10},
                     MeterCase{"HalfLevelsHalfVolume", 16384, 3277, 0.5f, 6, 2, 6},
-                    MeterCase{"JustUnderABar", 3276, 29490, 0.19f, 1, 9, 2}),
+                    MeterCase{"JustUnderABar", 3276, 29490, 0.19f, 1, 9, 2},
+                    // 70 % as the window reads it from the store.
+                    MeterCase{"SeventyPercentFromTheStore", 0, 0, static_cast<float>(70 / 100.0),
+                              1, 1, 8},
+                    MeterCase{"FourStepsDownFromHalf", 0, 0, volumeStepped(0.5f, -4), 1, 1, 5},
+                    MeterCase{"FourStepsUpFromHalf", 0, 0, volumeStepped(0.5f, 4), 1, 1, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaintDisplay, VolumePointerTurnsFromDownLeftOverTheTopToDownRight)
