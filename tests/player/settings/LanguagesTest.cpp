@@ -146,8 +146,9 @@ TEST_F(Languages, NoChoiceGivesEnglishAndUntranslatedTexts)
         testsupport::ModalAnswerer answerer([](const testsupport::ModalInfo&) { return kCancelId; });
         player::InitLocale();
         EXPECT_EQ(answerer.count(), c.wantPrompts);
-        if (answerer.count())
+        if (answerer.count()) {
             EXPECT_EQ(answerer.last().title, "Language");
+        }
         EXPECT_EQ(player::languageId, kEnglish);
         EXPECT_EQ(gui::wxGetTranslation(u"Mute Audio", u""), u"Mute Audio");
         player::locale = {};
