@@ -16,11 +16,11 @@
 #include "gui/controls/wxTextCtrl.h"
 #include "gui/core/EventNumbers.h"
 #include "gui/core/wxTimer.h"
-#include "gui/system/Translation.h"
 #include "gui/system/wxConfigBase.h"
 #include "gui/windows/wxMenu.h"
 #include "gui/windows/wxSizer.h"
 #include "player/PlayerGlobals.h"
+#include "player/Translate.h"
 #include "player/directory/TChannelLoader.h"
 #include "player/display/KSMainFrame.h"
 
@@ -66,10 +66,10 @@ const ColumnHeader kHeaders[] = {
 int32_t ChannelSearchDlg::OnInit()
 {
     ChannelSearchDlgBase::OnInit();
-    SetTitle(gui::wxGetTranslation(u"Channel Search", u""));
+    SetTitle(tr(u"Channel Search"));
     rt::Ref<gui::wxListItem> item = gui::wxListItem::CreateListItem();
     for (const ColumnHeader& header : kHeaders) {
-        item->SetText(gui::wxGetTranslation(header.header, u""));
+        item->SetText(tr(header.header));
         item->SetWidth(header.width);
         item->SetAlign(header.align);
         (this->*header.list)->InsertColumnItem(header.column, item);

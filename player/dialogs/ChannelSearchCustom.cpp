@@ -9,7 +9,7 @@
 #include "gui/controls/wxListItem.h"
 #include "gui/controls/wxTextCtrl.h"
 #include "player/PlayerGlobals.h"
-#include "player/Translate.h"
+#include "player/dialogs/PageQuestions.h"
 #include "player/display/KSMainFrame.h"
 #include "player/store/TFavourite.h"
 #include "player/store/TSettings.h"
@@ -19,16 +19,6 @@
 namespace player {
 
 namespace {
-
-constexpr int32_t kNextAll = 1;        // search every row, not by geometry
-constexpr int32_t kStateSelected = 4;  // the list's selected-state bit
-constexpr int32_t kYesNoQuestion = 1034;
-constexpr int32_t kAnswerYes = 2;
-
-int32_t selectedRow(const rt::Ref<gui::wxListCtrl>& list)
-{
-    return list->GetNextItem(-1, kNextAll, kStateSelected);
-}
 
 rt::Ref<TFavourite> entryOf(const rt::Ref<gui::wxListCtrl>& list, int32_t row)
 {
@@ -88,10 +78,7 @@ void ChannelSearchDlg::PopulateCustomText(const rt::Ref<TFavourite>& entry)
 void ChannelSearchDlg::CheckModifiedCustom(const rt::Ref<TFavourite>& entry, int32_t row)
 {
     if (customModified) {
-        const int32_t answer = DoMessageBox(
-            tr(u"Channel information is modified. Do you want to save changes?"),
-            tr(u"Confirm"), kYesNoQuestion);
-        if (answer == kAnswerYes)
+        if (answeredYes(*this, u"Channel information is modified. Do you want to save changes?"))
             DoSaveCustom(-1, entry, row);
     }
     customModified = 0;
@@ -191,10 +178,7 @@ int32_t ChannelSearchDlg::OnDeleteCustomClick(const rt::Ref<gui::wxCommandEvent>
     const int32_t row = selectedRow(listCustom);
     if (row < 0)
         return 0;
-    const int32_t answer =
-        DoMessageBox(tr(u"Are you sure you want to delete this custom channel?"),
-                     tr(u"Confirm"), kYesNoQuestion);
-    if (answer != kAnswerYes)
+    if (!answeredYes(*this, u"Are you sure you want to delete this custom channel?"))
         return 0;
     removeEntry(*mainFrame->customList, entryOf(listCustom, row));
     listCustom->DeleteItem(row);

@@ -11,7 +11,7 @@
 #include "gui/controls/wxListItem.h"
 #include "gui/controls/wxTextCtrl.h"
 #include "player/PlayerGlobals.h"
-#include "player/Translate.h"
+#include "player/dialogs/PageQuestions.h"
 #include "player/display/KSMainFrame.h"
 #include "player/store/TFavourite.h"
 #include "player/store/TSettings.h"
@@ -19,16 +19,6 @@
 namespace player {
 
 namespace {
-
-constexpr int32_t kNextAll = 1;        // search every row, not by geometry
-constexpr int32_t kStateSelected = 4;  // the list's selected-state bit
-constexpr int32_t kYesNoQuestion = 1034;
-constexpr int32_t kAnswerYes = 2;
-
-int32_t selectedRow(const rt::Ref<gui::wxListCtrl>& list)
-{
-    return list->GetNextItem(-1, kNextAll, kStateSelected);
-}
 
 bool isSlot(int32_t slot)
 {
@@ -124,10 +114,7 @@ int32_t ChannelSearchDlg::CheckModifiedFavourite(int32_t row)
 {
     int32_t saved = 0;
     if (favouriteModified) {
-        const int32_t answer = DoMessageBox(
-            tr(u"Favourite is modified. Do you want to save changes?"),
-            tr(u"Confirm"), kYesNoQuestion);
-        if (answer == kAnswerYes) {
+        if (answeredYes(*this, u"Favourite is modified. Do you want to save changes?")) {
             DoSaveFavourite(-1, GetFavouriteForItem(row));
             saved = 1;
         }
@@ -212,10 +199,8 @@ int32_t ChannelSearchDlg::OnSetAsFavouriteClick(const rt::Ref<gui::wxCommandEven
         if (CheckModifiedFavourite(row))
             return 0;
     } else {
-        const int32_t answer = DoMessageBox(
-            tr(u"Do you really want to replace the favourite\nwith the current track?"),
-            tr(u"Confirm"), kYesNoQuestion);
-        if (answer != kAnswerYes)
+        if (!answeredYes(*this,
+                         u"Do you really want to replace the favourite\nwith the current track?"))
             return 0;
     }
     auto& favourite = mainFrame->favourites[static_cast<size_t>(slot)];
@@ -235,9 +220,7 @@ int32_t ChannelSearchDlg::OnClearFavouriteClick(const rt::Ref<gui::wxCommandEven
     const int32_t slot = GetFavouriteForItem(row);
     if (row < 0 || !isSlot(slot))
         return 0;
-    const int32_t answer = DoMessageBox(tr(u"Do you really want to remove the favourite?"),
-                                        tr(u"Confirm"), kYesNoQuestion);
-    if (answer != kAnswerYes)
+    if (!answeredYes(*this, u"Do you really want to remove the favourite?"))
         return 0;
     mainFrame->favourites[static_cast<size_t>(slot)].reset();
     mainFrame->UpdateFavourites();
