@@ -96,12 +96,12 @@ rt::Ref<gui::wxSizer> bufferBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWi
     constexpr int32_t kRightCentred = kAlignRight | kCentreVertical;
     dialog.m_staticText7 = gui::wxStaticText::CreateStaticText(
         self, -1, tr(u"Playback Buffer (ms)"), -1, -1, -1, -1, 0);
-    dialog.gSizer1->Add(dialog.m_staticText7, 1, kRightCentred | kAll, kBorder);
+    dialog.gSizer1->Add(dialog.m_staticText7, 1, kRightCentred, kBorder);
     dialog.szPlayback = spinRow(self, dialog.stPlayback, dialog.spPlayback);
     dialog.gSizer1->AddSizer(dialog.szPlayback, 1, kRightCentred, kBorder);
     dialog.m_staticText8 = gui::wxStaticText::CreateStaticText(
         self, -1, tr(u"Stream Buffer (ms)"), -1, -1, -1, -1, 0);
-    dialog.gSizer1->Add(dialog.m_staticText8, 1, kRightCentred | kAll, kBorder);
+    dialog.gSizer1->Add(dialog.m_staticText8, 1, kRightCentred, kBorder);
     dialog.gSizer1->AddSizer(spinRow(self, dialog.stStream, dialog.spStream), 1, kRightCentred,
                              kBorder);
     box->AddSizer(dialog.gSizer1, 1, kExpand, kBorder);
@@ -117,10 +117,10 @@ rt::Ref<gui::wxSizer> languageBox(SettingsDlgBase& dialog, const rt::Ref<gui::wx
         gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Language"));
     dialog.cmbLanguages = gui::wxChoice::CreateChoice(self, -1, {}, -1, -1, -1, -1, 0);
     dialog.cmbLanguages->SetSelection(0);
-    box->Add(dialog.cmbLanguages, 1, kExpand | kAll, kBorder);
+    box->Add(dialog.cmbLanguages, 1, kExpand, kBorder);
     dialog.m_staticText6 = gui::wxStaticText::CreateStaticText(
         self, -1, tr(u"Restart to see changes"), -1, -1, -1, -1, kCentredText);
-    box->Add(dialog.m_staticText6, 1, kExpand | kAll, kBorder);
+    box->Add(dialog.m_staticText6, 1, kExpand, kBorder);
     return box;
 }
 
@@ -172,7 +172,7 @@ int32_t SettingsDlgBase::OnInit()
     grid->AddSizer(generalBox(*this, self), 0, kExpand | kAll, kBorder);
     grid->AddSizer(hideBox(*this, self), 1, kExpand | kAll, kBorder);
     grid->AddSizer(bufferBox(*this, self), 1, kExpand | kAll, kBorder);
-    grid->AddSizer(languageBox(*this, self), 0, kExpand | kAll, kBorder);
+    grid->AddSizer(languageBox(*this, self), 0, kExpand, kBorder);
     mainSizer->AddSizer(grid, 1, kExpand, kBorder);
     mainSizer->AddSizer(buttonColumn(*this, self), 0, kExpand, kBorder);
 
