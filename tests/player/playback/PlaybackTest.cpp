@@ -201,6 +201,24 @@ TEST_F(Playback, TitleChangesReachTheTrackTheTickerAndTheTrayTooltip)
     }
 }
 
+// A favourite's name in the ticker keeps its place; the title comes once the
+// tooltip is over. Hidden, the window does not paint, so the tooltip stays.
+TEST_F(Playback, ATitleLeavesTheTickerToAFavouriteTooltip)
+{
+    StreamOptions options;
+    options.titles = {"A - B"};
+    server.addStream("/station", options);
+    frame->Hide();
+
+    frame->newTrack(stationUrl("/station"), u"Caller");
+    ASSERT_EQ(frame->playing, 1);
+    frame->showingTooltip = player::KSMainFrame::TOOLTIP_DELAY;
+    frame->scroller->UpdateText(u"Favourite - Alpha");
+
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return frame->currentTrack == u"A - B"; }, 10s));
+    EXPECT_EQ(frame->scroller->nextText, u"Favourite - Alpha");
+}
+
 // A new logical stream raises the same flag as a title but brings no tag.
 TEST_F(Playback, AnOggLinkChangeKeepsTheTitle)
 {
