@@ -13,6 +13,7 @@
 #include "player/Translate.h"
 #include "player/display/TFloat.h"
 #include "player/display/TScroller.h"
+#include "player/display/TextColour.h"
 #include "player/display/VolumeSteps.h"
 #include "runtime/Pixmap.h"
 #include "wrappers/audio/TBassStream.h"
@@ -26,10 +27,6 @@
 namespace player {
 
 namespace {
-
-constexpr double kTextRed = 254.0 / 255;
-constexpr double kTextGreen = 215.0 / 255;
-constexpr double kTextBlue = 99.0 / 255;
 
 constexpr double kKnobRadius = 16.8;
 constexpr double kKnobY = 60.5;
@@ -52,11 +49,6 @@ constexpr int32_t kLastFavourite = 12;
 constexpr int32_t kBuffering = 2;  // the stream state of a stalled stream
 constexpr int32_t kBufferedBytes = 5;
 constexpr int32_t kBufferSize = 2;
-
-void setTextColour(TCairo& cairo)
-{
-    cairo.SetSourceRGB(kTextRed, kTextGreen, kTextBlue);
-}
 
 // Buffered bytes as a whole percentage of the buffer; a buffer the library
 // cannot size (0 or an error) reads as empty rather than dividing by it.

@@ -5,6 +5,7 @@
 
 #include "player/PlayerGlobals.h"
 #include "player/display/KSMainFrame.h"
+#include "player/display/TextColour.h"
 #include "wrappers/drawing/TCairo.h"
 #include "wrappers/drawing/TCairoFontFace.h"
 
@@ -96,7 +97,7 @@ void TScroller::Draw(const rt::Ref<TCairo>& cairo)
     cairo->Rectangle(kStripLeft, kStripTop, kStripWidth, kStripHeight);
     cairo->Clip();
     cairo->Translate(kStripLeft, kStripTop);
-    cairo->SetSourceRGB(254.0 / 255, 215.0 / 255, 99.0 / 255);
+    setTextColour(*cairo);
     cairo->SetFontSize(kFontSize);
 
     if (update) {
