@@ -37,6 +37,13 @@ constexpr int32_t kFirstFavouriteButton = 6;
 constexpr int32_t kSetupStyle = 0x20001800;  // caption, system menu, close box
 constexpr int32_t kCentreBoth = 12;
 
+// Stations often give their home page without a scheme ("www.example.org"),
+// and the browser is handed web addresses only: such a page is an http one.
+rt::String homePageAddress(const rt::String& url)
+{
+    return url.find(u"://") == rt::String::npos ? u"http://" + url : url;
+}
+
 rt::Ref<KSMainFrame> frameOf(const rt::Ref<gui::wxEvent>& event)
 {
     return rt::cast<KSMainFrame>(event->sink);
@@ -124,7 +131,7 @@ int32_t KSMainFrame::OnLeftUp(const rt::Ref<gui::wxMouseEvent>& event)
             break;
         case kUrl:
             if (!chanUrl.empty())
-                gui::wxLaunchDefaultBrowser(chanUrl, 0);
+                gui::wxLaunchDefaultBrowser(homePageAddress(chanUrl), 0);
             break;
         case kHide:
             Hide();
