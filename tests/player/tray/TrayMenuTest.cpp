@@ -162,6 +162,18 @@ TEST_F(TrayMenu, AFavouriteSetWhileNothingPlayedHasAnItemAsOnTheDisplay)
     EXPECT_EQ(slots[4], (Item{106, u" ", 1}));
 }
 
+TEST_F(TrayMenu, AnAmpersandInAFavouritesNameShowsAsItself)
+{
+    frame->favourites = {};
+    frame->favourites[1] = favourite(u"Rock & Roll", u"");
+
+    std::vector<Item> slots;
+    menuNow(&slots);
+
+    ASSERT_EQ(slots.size(), 7u);
+    EXPECT_EQ(slots[1], (Item{103, u"Rock & Roll", 1}));
+}
+
 TEST_F(TrayMenu, AFavouritePlaysAgainEvenWhenItIsTheCurrentStation)
 {
     server.addStream("/alpha");
