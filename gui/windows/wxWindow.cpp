@@ -84,10 +84,21 @@ rt::Ref<wxWindow> wxWindow::CreateWin(const rt::Ref<wxWindow>& parent, int32_t i
     return self;
 }
 
+namespace {
+
+// The system can take a capture away (a popup menu opening while a button is
+// held); the toolkit asserts unless the window that held it answers.
+void captureLost(::wxMouseCaptureLostEvent&) {}
+
+}  // namespace
+
 int32_t wxWindow::CaptureMouse()
 {
-    if (::wxWindow* window = nativeWindow(); window && !window->HasCapture())
+    if (::wxWindow* window = nativeWindow(); window && !window->HasCapture()) {
+        window->Unbind(wxEVT_MOUSE_CAPTURE_LOST, &captureLost);
+        window->Bind(wxEVT_MOUSE_CAPTURE_LOST, &captureLost);
         window->CaptureMouse();
+    }
     return 0;
 }
 
