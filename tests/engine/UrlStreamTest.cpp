@@ -401,7 +401,7 @@ TEST_F(UrlStream, DownloadProcedureGetsTheAudioBytes)
     EXPECT_EQ(downloaded.bytes.find("StreamTitle"), std::string::npos);
 }
 
-// A live stream sent in real time with a second buffered ahead: it is
+// A live stream sent in real time with two seconds buffered ahead: it is
 // read in a few large batches a second instead of packet by packet, and
 // playback never runs dry between them.
 TEST_F(UrlStream, BufferedLiveStreamIsReadInBatchesAndPlaysOn)
@@ -414,7 +414,7 @@ TEST_F(UrlStream, BufferedLiveStreamIsReadInBatchesAndPlaysOn)
                 ++static_cast<Reads*>(user)->calls;
         }
     } reads;
-    BASS_SetConfig(BASS_OPTION_NET_PREBUFFER, 20);  // a second of the 5 s ring at 128 kbit/s
+    BASS_SetConfig(BASS_OPTION_NET_PREBUFFER, 40);  // two seconds of the 5 s ring at 128 kbit/s
     StreamOptions options;
     options.realTime = true;  // the server sends every 10 ms
     server.addStream("/live", options);

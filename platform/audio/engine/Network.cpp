@@ -20,12 +20,15 @@ constexpr char kUserAgent[] = "Kestrune/0.1";
 constexpr auto kHoldMargin = std::chrono::milliseconds(50);
 constexpr auto kMinHold = std::chrono::milliseconds(50);
 constexpr auto kMaxHold = std::chrono::seconds(1);
+// The ring's bytes are timed at no less than this rate: a stream faster than
+// its icy-br, or without one, must not look longer than it is.
+constexpr uint32_t kFastestKbps = 320;
 
-// How long what is buffered lasts before the reader runs short. A reader
-// that fills up again whenever the ring runs dry (a pre-buffer is set) counts
-// only the ring; one that plays on counts the channel's decoded samples too.
-// What the decoder keeps inside itself is left out, which errs on the safe
-// side. Nothing counts while the reader waits for its pre-buffer.
+// How long what is buffered lasts at least before the reader runs short. A
+// reader that fills up again whenever the ring runs dry (a pre-buffer is set)
+// counts only the ring; one that plays on counts the channel's decoded samples
+// too. What the decoder keeps inside itself is left out, which errs on the
+// safe side. Nothing counts while the reader waits for its pre-buffer.
 std::chrono::milliseconds bufferedAhead(UrlConnection& connection)
 {
     std::shared_ptr<Channel> channel;
@@ -37,7 +40,7 @@ std::chrono::milliseconds bufferedAhead(UrlConnection& connection)
     }
     if (!channel || !connection.ring || connection.prebuffering.load() || channel->deviceRate == 0)
         return std::chrono::milliseconds(0);
-    uint64_t compressed = connection.ring->available() * 8 / std::max<uint32_t>(connection.kbps, 1);
+    uint64_t compressed = connection.ring->available() * 8 / std::max(connection.kbps, kFastestKbps);
     uint64_t decoded = prebufferBytes > 0 ? 0 : channel->pcm.available() / 2 * 1000 / channel->deviceRate;
     return std::chrono::milliseconds(decoded + compressed);
 }

@@ -65,7 +65,7 @@ public:
     bool blockIcy = false;
     bool bodyStarted = false;
     int64_t contentLength = -1;
-    uint32_t kbps = 128;  // icy-br, else a guess: only for how long the buffered bytes play
+    uint32_t kbps = 128;  // icy-br, else a guess
     uint64_t received = 0;
     std::unique_ptr<IcyReader> icy;
     bool outOfStep = false;
