@@ -23,6 +23,12 @@ std::shared_ptr<Output> Engine::output() const
     return currentOutput;
 }
 
+uint32_t Engine::outputLatencyMs() const
+{
+    std::lock_guard<std::mutex> lock(outputMutex);
+    return currentOutput ? currentOutput->latencyMs() : 0;
+}
+
 void Engine::setOutput(std::shared_ptr<Mixer> mixer, std::shared_ptr<Output> output)
 {
     std::shared_ptr<Output> oldOutput;

@@ -34,6 +34,8 @@ public:
 
     std::shared_ptr<Mixer> mixer() const;
     std::shared_ptr<Output> output() const;
+    // The current output's block, 0 without one; keeps no reference to it.
+    uint32_t outputLatencyMs() const;
     void setOutput(std::shared_ptr<Mixer> mixer, std::shared_ptr<Output> output);
 
     std::shared_ptr<Channel> find(BassDword handle);

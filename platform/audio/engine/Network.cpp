@@ -53,9 +53,8 @@ void maybeHold(UrlConnection& connection, Clock::time_point now)
     if (!connection.easy || !connection.bodyStarted || connection.holding || connection.paused.load()
         || connection.waitingToReconnect || connection.cancelled.load())
         return;
-    auto margin = kHoldMargin;
-    if (std::shared_ptr<Output> output = theEngine().output())
-        margin += std::chrono::milliseconds(output->latencyMs());
+    // Not the output itself: a reference held here could outlive the mixer it plays.
+    auto margin = kHoldMargin + std::chrono::milliseconds(theEngine().outputLatencyMs());
     auto hold = std::min<std::chrono::milliseconds>(bufferedAhead(connection) - margin, kMaxHold);
     if (hold < kMinHold)
         return;
