@@ -93,6 +93,17 @@ rt::Ref<gui::wxFlexGridSizer> newFieldGrid()
     return grid;
 }
 
+// One labelled text field of a page's name and URL grid.
+void addField(const rt::Ref<gui::wxFlexGridSizer>& grid, const rt::Ref<gui::wxPanel>& page,
+              const char16_t* caption, rt::Ref<gui::wxStaticText>& label,
+              rt::Ref<gui::wxTextCtrl>& text)
+{
+    label = newLabel(page, caption);
+    grid->Add(label, 0, kAllCentreVertical, kBorder);
+    text = newText(page, 0);
+    grid->Add(text, 0, kExpandAllCentreVertical, kBorder);
+}
+
 void finishPage(const rt::Ref<gui::wxPanel>& page, const rt::Ref<gui::wxSizer>& sizer)
 {
     page->SetSizer(sizer, 1);
@@ -173,14 +184,8 @@ void buildFavouritesPage(ChannelSearchDlgBase& d)
     d.listFavourites = newList(d.m_panel4);
     favouritesSizer->Add(d.listFavourites, 1, kExpandAll, kBorder);
     auto favouriteGrid = newFieldGrid();
-    d.m_staticText371 = newLabel(d.m_panel4, u"Favourite Name");
-    favouriteGrid->Add(d.m_staticText371, 0, kAllCentreVertical, kBorder);
-    d.txtFavouriteName = newText(d.m_panel4, 0);
-    favouriteGrid->Add(d.txtFavouriteName, 0, kExpandAllCentreVertical, kBorder);
-    d.m_staticText381 = newLabel(d.m_panel4, u"Favourite URL");
-    favouriteGrid->Add(d.m_staticText381, 0, kAllCentreVertical, kBorder);
-    d.txtFavouriteURL = newText(d.m_panel4, 0);
-    favouriteGrid->Add(d.txtFavouriteURL, 0, kExpandAllCentreVertical, kBorder);
+    addField(favouriteGrid, d.m_panel4, u"Favourite Name", d.m_staticText371, d.txtFavouriteName);
+    addField(favouriteGrid, d.m_panel4, u"Favourite URL", d.m_staticText381, d.txtFavouriteURL);
     favouritesSizer->AddSizer(favouriteGrid, 0, kExpand, kBorder);
     auto favouriteButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
     d.btnSetAsFavourite = newButton(d.m_panel4, u"Set As Favourite");
@@ -213,14 +218,8 @@ void buildCustomPage(ChannelSearchDlgBase& d)
     customSizer->Add(d.listCustom, 1, kExpandAll, kBorder);
     auto customColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
     auto customGrid = newFieldGrid();
-    d.m_staticText37 = newLabel(d.m_panel3, u"Channel Name");
-    customGrid->Add(d.m_staticText37, 0, kAllCentreVertical, kBorder);
-    d.txtCustomName = newText(d.m_panel3, 0);
-    customGrid->Add(d.txtCustomName, 0, kExpandAllCentreVertical, kBorder);
-    d.m_staticText38 = newLabel(d.m_panel3, u"Channel URL");
-    customGrid->Add(d.m_staticText38, 0, kAllCentreVertical, kBorder);
-    d.txtCustomURL = newText(d.m_panel3, 0);
-    customGrid->Add(d.txtCustomURL, 0, kExpandAllCentreVertical, kBorder);
+    addField(customGrid, d.m_panel3, u"Channel Name", d.m_staticText37, d.txtCustomName);
+    addField(customGrid, d.m_panel3, u"Channel URL", d.m_staticText38, d.txtCustomURL);
     customColumn->AddSizer(customGrid, 0, kExpand, kBorder);
     auto customButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
     d.btnCustomNew = newButton(d.m_panel3, u"New");
