@@ -6,6 +6,8 @@
 
 #include "tests/support/directory/DirectoryDocuments.h"
 
+#include <ostream>
+
 namespace {
 
 using directorytests::DirectoryListTest;
@@ -26,6 +28,8 @@ struct FilterCase {
     std::vector<rt::String> rows;   // document order
     std::vector<rt::String> lines;  // sorted by name, Z to A
 };
+// CTest lists a case by its name, not by its bytes.
+void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 
 class DirectoryStationFilter : public DirectoryListTest,
                                public testing::WithParamInterface<FilterCase> {};

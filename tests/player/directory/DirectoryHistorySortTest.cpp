@@ -3,6 +3,8 @@
 
 #include "tests/player/directory/DirectoryTestFrame.h"
 
+#include <ostream>
+
 namespace {
 
 using directorytests::DirectoryTest;
@@ -57,6 +59,8 @@ struct SortCase {
     rt::String bName; int32_t bBr; int32_t bLc; rt::String bCt;
     int32_t sign;
 };
+// CTest lists a case by its name, not by its bytes.
+void PrintTo(const SortCase& c, std::ostream* out) { *out << c.name; }
 
 class DirectorySort : public DirectoryTest, public testing::WithParamInterface<SortCase> {};
 

@@ -7,6 +7,8 @@
 #include "tests/support/directory/DirectoryDocuments.h"
 #include "wrappers/transfer/TCurlEasy.h"
 
+#include <ostream>
+
 namespace {
 
 using directorytests::DirectoryTest;
@@ -21,6 +23,8 @@ struct GenresCase {
     std::optional<std::string> body;           // no value: nothing listens
     std::optional<std::vector<rt::String>> genres;  // no value: left as it was
 };
+// CTest lists a case by its name, not by its bytes.
+void PrintTo(const GenresCase& c, std::ostream* out) { *out << c.name; }
 
 class DirectoryGenres : public DirectoryTest, public testing::WithParamInterface<GenresCase> {};
 
@@ -219,6 +223,8 @@ struct QueryCase {
     rt::String text;
     std::string query;  // as the server receives it
 };
+// CTest lists a case by its name, not by its bytes.
+void PrintTo(const QueryCase& c, std::ostream* out) { *out << c.name; }
 
 class DirectoryQuery : public DirectoryTest, public testing::WithParamInterface<QueryCase> {};
 
