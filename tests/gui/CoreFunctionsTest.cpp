@@ -1,17 +1,14 @@
 // The key map, the stopwatch and which URLs reach the default browser.
 
 #include "gui/core/CoreFunctions.h"
+#include "tests/support/gui/FakeUrlOpener.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -51,43 +48,7 @@ TEST(Stopwatch, ElapsedTimeCountsFromStartAndResets)
 // A stand-in for the desktop's URL opener that writes down its arguments.
 class FakeBrowser : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kestrune-browser-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        log = folder / "calls.log";
-        std::ofstream script(folder / "xdg-open");
-        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << log.string()
-               << "'; done\n";
-        script.close();
-        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
-        const char* path = std::getenv("PATH");
-        oldPath = path ? path : "";
-        ::setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
-    }
-    void TearDown() override
-    {
-        ::setenv("PATH", oldPath.c_str(), 1);
-        std::filesystem::remove_all(folder);
-    }
-
-    std::string calls() const
-    {
-        std::ifstream in(log);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    bool waitForCalls() const
-    {
-        for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return std::filesystem::exists(log);
-    }
-
-    std::filesystem::path folder;
-    std::filesystem::path log;
-    std::string oldPath;
+    testsupport::FakeUrlOpener opener;
 };
 
 TEST_F(FakeBrowser, OnlyWebUrlsAreHandedOver)
@@ -112,9 +73,9 @@ TEST_F(FakeBrowser, OnlyWebUrlsAreHandedOver)
 
     const rt::String url = u"HTTPS://example.org/listen?id=1;$(touch${IFS}x)&b='c'";
     EXPECT_EQ(gui::wxLaunchDefaultBrowser(url, 0), 1);
-    ASSERT_TRUE(waitForCalls());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(calls(), rt::toUtf8(url) + "\n");  // one argument, untouched by a shell
+    ASSERT_FALSE(opener.callsOnceThere(1).empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // nothing else follows
+    EXPECT_EQ(opener.calls(), rt::toUtf8(url) + "\n");  // one argument, untouched by a shell
     EXPECT_FALSE(std::filesystem::exists("x"));  // no shell ran the text
 }
 
