@@ -72,17 +72,24 @@ inline uint16_t closedPort()
     return gone.port();
 }
 
+// The directory module as at start-up: no history, the list sorted by name
+// with every flag clear, no AAC plug-in. Tests in one process share it.
+inline void freshDirectoryState()
+{
+    player::directoryModuleInit();
+    player::searchHistory->clear();
+    player::forwardHistory->clear();
+    player::sortColumn = 0;
+    for (int32_t& flag : player::sortFlags)
+        flag = 0;
+    player::aacSupported = 0;
+}
+
 class DirectoryTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        player::directoryModuleInit();
-        player::searchHistory->clear();
-        player::forwardHistory->clear();
-        player::sortColumn = 0;
-        for (int32_t& flag : player::sortFlags)
-            flag = 0;
-        player::aacSupported = 0;
+        freshDirectoryState();
         loader = rt::make<player::TChannelLoader>();
     }
 

@@ -15,6 +15,7 @@
 #include "gui/windows/wxMenu.h"
 #include "player/dialogs/ChannelSearchDlg.h"
 #include "player/directory/TChannelLoader.h"
+#include "tests/player/directory/DirectoryTestFrame.h"
 #include "tests/player/display/DisplayFixture.h"
 #include "tests/support/directory/DirectoryDocuments.h"
 #include "tests/support/http/FixtureServer.h"
@@ -84,13 +85,7 @@ protected:
                            "text/xml");
         serveMore();
 
-        player::directoryModuleInit();
-        player::searchHistory->clear();
-        player::forwardHistory->clear();
-        player::sortColumn = 0;
-        for (int32_t& flag : player::sortFlags)
-            flag = 0;
-        player::aacSupported = 0;
+        directorytests::freshDirectoryState();
 
         DisplayFixture::SetUp();
         player::loader = rt::make<player::TChannelLoader>();
