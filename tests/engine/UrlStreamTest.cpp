@@ -433,3 +433,30 @@ TEST_F(UrlStream, BufferedLiveStreamIsReadInBatchesAndPlaysOn)
     EXPECT_GT(played() - playedBefore, 1.8);
     EXPECT_LT(reads.calls.load() - callsBefore, 60);  // a few a second; one a packet would be 200
 }
+
+// At a live edge the download ring runs empty after every packet; that alone
+// is no reason to wait for the pre-buffer again while decoded audio still plays.
+TEST_F(UrlStream, LiveEdgeWithASmallPrebufferPlaysWithoutStalling)
+{
+    BASS_SetConfig(BASS_OPTION_NET_PREBUFFER, 10);  // half a second of the 5 s ring
+    StreamOptions options;
+    options.realTime = true;
+    server.addStream("/edge", options);
+    BassHStream stream = BASS_StreamCreateURL(server.url("/edge").c_str(), 0, kPlayerFlags, nullptr, nullptr);
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
+    // Past the first fill, which waits for the pre-buffer as any start does.
+    auto played = [&] { return BASS_ChannelBytes2Seconds(stream, BASS_ChannelGetPosition(stream, BASS_POSMODE_BYTE)); };
+    ASSERT_TRUE(eventually([&] { return played() > 0.3; }));
+    int stalls = 0;
+    BassDword last = BASS_STATE_PLAYING;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < end) {
+        BassDword state = BASS_ChannelIsActive(stream);
+        if (state == BASS_STATE_STALLED && last != BASS_STATE_STALLED)
+            ++stalls;
+        last = state;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(stalls, 0);
+}

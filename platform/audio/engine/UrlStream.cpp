@@ -55,8 +55,10 @@ public:
                 return 0;
             size_t available = c.ring->available();
             bool done = c.finished.load();
-            if (buffering && (available >= std::max<size_t>(c.prebufferBytes, 1) || done || c.paused.load()))
+            if (buffering && (available >= std::max<size_t>(c.prebufferBytes, 1) || done || c.paused.load())) {
                 setBuffering(false);
+                refilled = true;
+            }
             if (!buffering && available > 0) {
                 lock.unlock();
                 size_t got = c.ring->read(buffer, count);
@@ -67,8 +69,11 @@ public:
             }
             if (available == 0 && done)
                 return 0;
+            // At a live edge the ring runs empty after every packet while decoded
+            // audio still plays; only a channel that ran dry fills up again, once
+            // a stall, before it goes on.
             if (available == 0 && !opening())
-                setBuffering(c.prebufferBytes > 0);  // an underrun: fill up again before going on
+                setBuffering(c.prebufferBytes > 0 && ranDry(c));
             // Every change a reader waits for is notified; the time-out is only a safety net.
             auto until = std::min(deadline, Clock::now() + std::chrono::seconds(1));
             c.changed.wait_until(lock, until);
@@ -83,6 +88,16 @@ public:
 
 private:
     bool opening() const { return deadline != Clock::time_point::max(); }
+    // Under the connection's mutex. A channel not yet made (opening) or gone
+    // counts as dry; the refill after a stall counts once, until it plays again.
+    bool ranDry(UrlConnection& c)
+    {
+        std::shared_ptr<Channel> channel = c.channel.lock();
+        bool starved = !channel || channel->starved.load();
+        if (!starved)
+            refilled = false;
+        return starved && !refilled;
+    }
     // The network thread never holds back a transfer whose reader is filling up.
     void setBuffering(bool value)
     {
@@ -93,6 +108,7 @@ private:
     std::shared_ptr<UrlConnection> connection;
     Clock::time_point deadline = Clock::time_point::max();
     bool buffering = false;
+    bool refilled = false;  // the last stall's refill is done; the channel has not played since
     bool expired = false;
 };
 
