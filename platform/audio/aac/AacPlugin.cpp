@@ -14,10 +14,15 @@ namespace {
 
 constexpr size_t kHeaderBytes = 7;
 constexpr size_t kMaxBuffered = 1 << 20;  // input kept while looking for a frame
+// A stream that gives no sound within this much is not one we can play.
+constexpr size_t kMaxBytesBeforeSound = 64 * 1024;
 
 struct Decoder {
     NeAACDecHandle handle = nullptr;
     bool started = false;
+    bool sounded = false;  // a frame gave samples
+    bool refused = false;  // no sound within the first bytes: takes no more input
+    size_t searched = 0;   // bytes passed over before the first sound
     std::vector<uint8_t> input;
     size_t offset = 0;  // first unread byte of input
 };
@@ -49,33 +54,63 @@ int probe(const uint8_t* bytes, size_t count)
     return count >= kHeaderBytes && frameAt(bytes, count) == 1 ? 1 : 0;
 }
 
+NeAACDecHandle openHandle()
+{
+    NeAACDecHandle handle = NeAACDecOpen();
+    if (!handle)
+        return nullptr;
+    NeAACDecConfigurationPtr config = NeAACDecGetCurrentConfiguration(handle);
+    config->outputFormat = FAAD_FMT_FLOAT;
+    config->downMatrix = 1;
+    NeAACDecSetConfiguration(handle, config);
+    return handle;
+}
+
+// A failed NeAACDecInit keeps what it allocated in the handle, and a second
+// one on the same handle allocates again: only a fresh handle lets it go.
+bool reopen(Decoder& decoder)
+{
+    NeAACDecClose(decoder.handle);
+    decoder.handle = openHandle();
+    decoder.refused = decoder.refused || !decoder.handle;
+    return decoder.handle != nullptr;
+}
+
+// Counts bytes passed over before the first sound; too many refuse the stream.
+void passOver(Decoder& decoder, size_t bytes)
+{
+    if (!decoder.sounded) {
+        decoder.searched += bytes;
+        decoder.refused = decoder.searched > kMaxBytesBeforeSound;
+    }
+}
+
 void* create()
 {
     auto* decoder = new (std::nothrow) Decoder;
     if (!decoder)
         return nullptr;
-    decoder->handle = NeAACDecOpen();
+    decoder->handle = openHandle();
     if (!decoder->handle) {
         delete decoder;
         return nullptr;
     }
-    NeAACDecConfigurationPtr config = NeAACDecGetCurrentConfiguration(decoder->handle);
-    config->outputFormat = FAAD_FMT_FLOAT;
-    config->downMatrix = 1;
-    NeAACDecSetConfiguration(decoder->handle, config);
     return decoder;
 }
 
 void destroy(void* state)
 {
     auto* decoder = static_cast<Decoder*>(state);
-    NeAACDecClose(decoder->handle);
+    if (decoder->handle)
+        NeAACDecClose(decoder->handle);
     delete decoder;
 }
 
 int feed(void* state, const uint8_t* bytes, size_t count)
 {
     auto* decoder = static_cast<Decoder*>(state);
+    if (decoder->refused)
+        return 0;
     try {
         if (decoder->offset > 0) {
             decoder->input.erase(decoder->input.begin(), decoder->input.begin() + static_cast<std::ptrdiff_t>(decoder->offset));
@@ -95,6 +130,8 @@ size_t decode(void* state, float* out, size_t capacity, uint32_t* rate, uint32_t
     auto* decoder = static_cast<Decoder*>(state);
     std::vector<uint8_t>& input = decoder->input;
     for (;;) {
+        if (decoder->refused)
+            return 0;
         size_t available = input.size() - decoder->offset;
         uint8_t* at = input.data() + decoder->offset;
         int found = frameAt(at, available);
@@ -102,6 +139,7 @@ size_t decode(void* state, float* out, size_t capacity, uint32_t* rate, uint32_t
             return 0;
         if (found == 0) {
             ++decoder->offset;  // resynchronise on the next header
+            passOver(*decoder, 1);
             continue;
         }
         size_t length = frameLength(at);
@@ -112,15 +150,22 @@ size_t decode(void* state, float* out, size_t capacity, uint32_t* rate, uint32_t
             unsigned char channelCount = 0;
             if (NeAACDecInit(decoder->handle, at, static_cast<unsigned long>(available), &sampleRate, &channelCount) < 0) {
                 ++decoder->offset;
+                if (!reopen(*decoder))
+                    return 0;
+                passOver(*decoder, 1);
                 continue;
             }
             decoder->started = true;
         }
         NeAACDecFrameInfo info{};
         void* samples = NeAACDecDecode(decoder->handle, &info, at, static_cast<unsigned long>(length));
-        decoder->offset += info.error || info.bytesconsumed == 0 ? length : std::min<size_t>(info.bytesconsumed, available);
-        if (info.error || !samples || info.samples == 0 || info.channels == 0)
+        size_t consumed = info.error || info.bytesconsumed == 0 ? length : std::min<size_t>(info.bytesconsumed, available);
+        decoder->offset += consumed;
+        if (info.error || !samples || info.samples == 0 || info.channels == 0) {
+            passOver(*decoder, consumed);
             continue;
+        }
+        decoder->sounded = true;
         size_t count = std::min<size_t>(info.samples, capacity / info.channels * info.channels);
         std::memcpy(out, samples, count * sizeof(float));
         *rate = static_cast<uint32_t>(info.samplerate);

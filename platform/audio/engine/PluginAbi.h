@@ -18,7 +18,8 @@ struct KestrunePluginApi {
     int (*probe)(const uint8_t* bytes, size_t count);
     void* (*create)(void);
     void (*destroy)(void* decoder);
-    // Appends compressed bytes; returns 0 when the decoder is out of memory.
+    // Appends compressed bytes; returns 0 when the decoder takes no more: it
+    // is out of memory, or it gave up on bytes that are not its format.
     int (*feed)(void* decoder, const uint8_t* bytes, size_t count);
     // Decodes from what was fed into out (interleaved floats, at most
     // capacity of them). Returns the samples written (a whole number of
