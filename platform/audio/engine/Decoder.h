@@ -34,8 +34,15 @@ protected:
     BassHPlugin pluginHandle = 0;
 };
 
+// The sample rates a decoded stream may have: below them each input frame
+// would become a long stretch of output, and above them no device plays.
+constexpr uint32_t kMinSourceRate = 8000;
+constexpr uint32_t kMaxSourceRate = 192000;
+inline bool isPlayableRate(uint32_t rate) { return rate >= kMinSourceRate && rate <= kMaxSourceRate; }
+
 // Picks the decoder by the first bytes and reads until the format is known.
-// Null with the error code (FILEFORM, CODEC) when no decoder takes the bytes.
+// Null with the error code (FILEFORM, CODEC) when no decoder takes the bytes
+// or their rate is not playable.
 // onComments is armed before the first logical stream is read.
 std::unique_ptr<Decoder> openDecoder(PeekSource& source, int& error,
     std::function<void(const std::string&, bool)> onComments = {});

@@ -122,7 +122,9 @@ std::unique_ptr<Decoder> openPluginDecoder(PeekSource& source, BassDword ctype)
     return nullptr;
 }
 
-std::unique_ptr<Decoder> openDecoder(PeekSource& source, int& error,
+namespace {
+
+std::unique_ptr<Decoder> sniffDecoder(PeekSource& source, int& error,
     std::function<void(const std::string&, bool)> onComments)
 {
     error = BASS_ERR_FILEFORM;
@@ -159,6 +161,19 @@ std::unique_ptr<Decoder> openDecoder(PeekSource& source, int& error,
     auto decoder = openMp3Decoder(source);
     if (decoder)
         error = 0;
+    return decoder;
+}
+
+}  // namespace
+
+std::unique_ptr<Decoder> openDecoder(PeekSource& source, int& error,
+    std::function<void(const std::string&, bool)> onComments)
+{
+    std::unique_ptr<Decoder> decoder = sniffDecoder(source, error, std::move(onComments));
+    if (decoder && !isPlayableRate(decoder->rate())) {
+        error = BASS_ERR_FILEFORM;
+        return nullptr;
+    }
     return decoder;
 }
 

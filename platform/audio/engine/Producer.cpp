@@ -69,7 +69,12 @@ DecoderProducer::DecoderProducer(std::unique_ptr<PeekSource> source, std::unique
 
 size_t DecoderProducer::produce(float* out, size_t capacity, bool& end)
 {
-    return decoder->decode(out, capacity, end);
+    size_t got = decoder->decode(out, capacity, end);
+    if (!isPlayableRate(decoder->rate())) {
+        end = true;  // a chained link at a rate no stream may have ends the stream
+        return 0;
+    }
+    return got;
 }
 
 bool DecoderProducer::seekFrame(uint64_t frame)

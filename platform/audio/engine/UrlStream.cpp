@@ -157,8 +157,9 @@ std::unique_ptr<Decoder> decoderFor(const std::string& contentType, PeekSource& 
         decoder = openVorbisDecoder(source, std::move(onComments));
     else
         return openDecoder(source, error, std::move(onComments));
-    if (decoder)
-        error = 0;
+    if (!decoder || !isPlayableRate(decoder->rate()))
+        return nullptr;
+    error = 0;
     return decoder;
 }
 

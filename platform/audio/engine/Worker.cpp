@@ -13,6 +13,9 @@ namespace {
 constexpr auto kIdleWait = std::chrono::milliseconds(10);
 constexpr auto kLongestWait = std::chrono::seconds(1);
 constexpr size_t kChunk = 8192;  // samples produced per step
+// Output samples a step aims to add to the backlog. At least one input frame
+// goes in, so only a ratio past that (a user stream's own rate) makes more.
+constexpr size_t kMaxStepOutput = 2 * kChunk;
 
 // Producer samples to stereo at the device rate, with a backlog for what the
 // ring could not take yet.
@@ -38,11 +41,10 @@ public:
         if (channel.pcm.space() < 2048)
             return false;
         bool end = false;
-        size_t got = producer.produce(input.data(), input.size(), end);
+        size_t got = producer.produce(input.data(), request(producer, channel), end);
         producerEnded = end;
         uint32_t channels = producer.channels();
-        float speed = channel.frequency.load();
-        uint32_t rate = speed > 0 ? static_cast<uint32_t>(speed) : producer.rate();
+        uint32_t rate = sourceRate(producer, channel);
         if (got == 0 || channels == 0 || rate == 0)
             return true;
         if (rate == deviceRate && !resampler) {
@@ -82,6 +84,24 @@ public:
     }
 
 private:
+    static uint32_t sourceRate(const Producer& producer, const Channel& channel)
+    {
+        float speed = channel.frequency.load();
+        return speed > 0 ? static_cast<uint32_t>(speed) : producer.rate();
+    }
+
+    // Upsampling multiplies what a step makes: far below the device rate,
+    // fewer input frames (at least one) keep the backlog small.
+    size_t request(const Producer& producer, const Channel& channel) const
+    {
+        uint32_t rate = sourceRate(producer, channel);
+        uint32_t channels = producer.channels();
+        if (rate == 0 || channels == 0 || rate >= deviceRate)
+            return input.size();
+        size_t frames = std::max<size_t>(1, uint64_t(kMaxStepOutput / 2) * rate / deviceRate);
+        return std::min(input.size(), frames * channels);
+    }
+
     bool drainBacklog(Ring<float>& ring)
     {
         if (backlogOffset >= backlog.size())
