@@ -171,8 +171,9 @@ BassHStream openUrlStream(const std::string& firstUrl, BassDword offset, BassDwo
     std::string url = firstUrl;
     BassDword timeout = std::max<BassDword>(theEngine().config.netTimeout.load(), 1);
     bool followPlaylists = theEngine().config.netPlaylist.load() != 0;
+    // One time-out for the whole open, every playlist level included: the caller is blocked for all of it.
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeout);
     for (int level = 0;; ++level) {
-        auto deadline = Clock::now() + std::chrono::milliseconds(timeout);
         std::shared_ptr<UrlConnection> connection = connect(url, level == 0 ? offset : 0, proc, user, deadline);
         auto ring = std::make_unique<RingSource>(connection);
         RingSource* ringView = ring.get();
@@ -189,7 +190,10 @@ BassHStream openUrlStream(const std::string& firstUrl, BassDword offset, BassDwo
                 if (looksLikePlaylist(contentType, url, std::string(head.begin(), head.end()))) {
                     if (level >= kMaxPlaylistLevels)
                         fail(BASS_ERR_FILEOPEN);
+                    // Read to its end (its length, or the server closing), never past the deadline.
                     const std::vector<uint8_t>& bytes = source->peek(kMaxPlaylistBytes);
+                    if (ringView->timedOut())
+                        fail(BASS_ERR_TIMEOUT);
                     std::string body(bytes.begin(), bytes.end());
                     Network::instance().remove(connection);
                     url = firstPlaylistEntry(body);

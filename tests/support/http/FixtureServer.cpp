@@ -470,6 +470,15 @@ void FixtureServer::addStall(const std::string& path, Stall stall)
     impl->addRoute(path, [head](const Request&) { return Response{head, std::make_unique<Silence>()}; });
 }
 
+void FixtureServer::addHeldOpen(const std::string& path, std::string body, BodyLength length,
+                                std::string contentType)
+{
+    std::string size = std::to_string(body.size());
+    std::string bytes =
+        responseHead(200, contentType, length == BodyLength::Announced ? &size : nullptr, {}) + body;
+    impl->addRoute(path, [bytes](const Request&) { return Response{bytes, std::make_unique<Silence>()}; });
+}
+
 void FixtureServer::addDrop(const std::string& path, std::string body, std::size_t afterBytes,
                             std::string contentType)
 {

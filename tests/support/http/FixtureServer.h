@@ -68,6 +68,8 @@ enum class Stall {
     AfterHeaders    // "HTTP/1.0 200 OK" and an audio/mpeg Content-Type, then no body
 };
 
+enum class BodyLength { Announced, Unannounced };  // whether Content-Length is sent
+
 struct ServerOptions {
     // A connection with no bytes moving either way for this long is closed.
     std::chrono::milliseconds idleTimeout{std::chrono::seconds(30)};
@@ -104,6 +106,10 @@ public:
     void addSlow(const std::string& path, std::string body, std::size_t bytesPerSecond,
                  std::string contentType = "text/plain");
     void addStall(const std::string& path, Stall stall = Stall::AfterHeaders);
+    // Sends the whole body, then keeps the connection open without another
+    // byte until the idle timeout.
+    void addHeldOpen(const std::string& path, std::string body, BodyLength length,
+                     std::string contentType = "text/plain");
     // Announces the whole body's Content-Length, then closes after afterBytes of it.
     void addDrop(const std::string& path, std::string body, std::size_t afterBytes,
                  std::string contentType = "text/plain");
