@@ -23,11 +23,19 @@ struct Decoder {
     bool sounded = false;  // a frame gave samples
     bool refused = false;  // no sound within the first bytes: takes no more input
     size_t searched = 0;   // bytes passed over before the first sound
+    int32_t badConfig = -1;  // the header set-up last failed on
     std::vector<uint8_t> input;
     size_t offset = 0;  // first unread byte of input
 };
 
 bool isSync(const uint8_t* bytes) { return bytes[0] == 0xFF && (bytes[1] & 0xF6) == 0xF0; }
+
+// What decoder set-up takes from a header: the format version, profile,
+// sampling index and channel layout.
+int32_t configOf(const uint8_t* bytes)
+{
+    return int32_t(bytes[1] & 0x08) << 16 | int32_t(bytes[2] & 0xFD) << 8 | (bytes[3] & 0xC0);
+}
 
 size_t frameLength(const uint8_t* bytes)
 {
@@ -146,11 +154,15 @@ size_t decode(void* state, float* out, size_t capacity, uint32_t* rate, uint32_t
         if (available < length)
             return 0;
         if (!decoder->started) {
+            // A set-up that failed fails again on the same header: a run of
+            // them is passed over without another try.
+            bool tried = configOf(at) == decoder->badConfig;
             unsigned long sampleRate = 0;
             unsigned char channelCount = 0;
-            if (NeAACDecInit(decoder->handle, at, static_cast<unsigned long>(available), &sampleRate, &channelCount) < 0) {
+            if (tried || NeAACDecInit(decoder->handle, at, static_cast<unsigned long>(available), &sampleRate, &channelCount) < 0) {
+                decoder->badConfig = configOf(at);
                 ++decoder->offset;
-                if (!reopen(*decoder))
+                if (!tried && !reopen(*decoder))
                     return 0;
                 passOver(*decoder, 1);
                 continue;
