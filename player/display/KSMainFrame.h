@@ -109,6 +109,8 @@ public:
 
     // Playback.
     void newTrack(const rt::String& url, const rt::String& name);
+    // The stopped display of a station whose stream the library refused.
+    void showRefused(const rt::String& url, const rt::String& name);
     static int32_t _OnTimer(const rt::Ref<gui::wxEvent>& event);
     virtual int32_t OnTimer(const rt::Ref<gui::wxTimerEvent>& event);
     void ChangeVolume(int32_t direction);

@@ -44,6 +44,13 @@ rt::String homePageAddress(const rt::String& url)
     return url.find(u"://") == rt::String::npos ? u"http://" + url : url;
 }
 
+// A favourite named like the station shown is that station, unless the
+// library refused its stream: then the favourite is the way to try it again.
+bool isPlayingNow(const KSMainFrame& frame, const TFavourite& slot)
+{
+    return slot.name == frame.chanName && frame.audioStream;
+}
+
 rt::Ref<KSMainFrame> frameOf(const rt::Ref<gui::wxEvent>& event)
 {
     return rt::cast<KSMainFrame>(event->sink);
@@ -139,7 +146,7 @@ int32_t KSMainFrame::OnLeftUp(const rt::Ref<gui::wxMouseEvent>& event)
         default:
             if (id >= kFirstFavouriteButton && id < kButtonCount) {
                 rt::Ref<TFavourite> slot = favourites[id - kFirstFavouriteButton];
-                if (slot && slot->name != chanName && !slot->url.empty())
+                if (slot && !isPlayingNow(*this, *slot) && !slot->url.empty())
                     newTrack(slot->url, slot->name);
             }
             break;

@@ -1,13 +1,14 @@
-// Playing one station: opening its stream, reading its name, home page and
-// bit rate from the response headers, following its titles through the
-// metadata sync, the 50 ms tick that pauses, resumes and reads the levels,
-// and the volume and mute.
+// Playing one station: opening its stream (or showing that it cannot be
+// opened), reading its name, home page and bit rate from the response
+// headers, following its titles through the metadata sync, the 50 ms tick
+// that pauses, resumes and reads the levels, and the volume and mute.
 
 #include "player/display/KSMainFrame.h"
 
 #include "gui/core/wxTimer.h"
 #include "gui/windows/wxTaskBarIcon.h"
 #include "player/PlayerGlobals.h"
+#include "player/Translate.h"
 #include "player/display/TScroller.h"
 #include "wrappers/audio/TBassStream.h"
 #include "wrappers/audio/TBassSyncData.h"
@@ -31,11 +32,15 @@ constexpr int32_t kTagsIcy = 4;
 constexpr int32_t kTagsMeta = 5;
 constexpr int32_t kSyncMetadata = 4;
 constexpr int32_t kSyncOggChange = 12;
+constexpr int32_t kNoStream = -1;
 constexpr int32_t kStatePlaying = 1;
 constexpr int32_t kStatePaused = 3;
 
 constexpr float kVolumeStep = 0.025f;
 constexpr int32_t kNameStartX = 121;
+
+// The ticker's text when a station cannot be opened (a catalog key).
+constexpr char16_t kRefusedNotice[] = u"Station unavailable";
 
 // What follows the key and its colon; a line that is only the key (a server
 // that left out the colon) has no value.
@@ -61,16 +66,9 @@ void KSMainFrame::newTrack(const rt::String& url, const rt::String& name)
     if (audioStream)
         audioStream->Free();
     audioStream = TBassStream::StreamCreateURL(url, 0, kStreamFlags, {}, {});
-    if (!audioStream)
-        return;  // refused: silence, and the previous station's texts stay
 
-    // A new stream plays at the kept volume even while muted; the mute flag
-    // is left as it is.
-    if (volume >= 0)
-        audioStream->SetAttribute(kVolumeAttribute, volume);
-    else
-        audioStream->GetAttribute(kVolumeAttribute, &volume);
-
+    // From here on the display shows the station asked for, whether it
+    // opened or not: never the texts of the one before it.
     chanName.clear();
     chanUrl.clear();
     chanKbps.clear();
@@ -78,6 +76,20 @@ void KSMainFrame::newTrack(const rt::String& url, const rt::String& name)
     nameWidth = 0;
     nameX = kNameStartX;
     nameHold = 0;
+
+    if (!audioStream) {
+        showRefused(url, name);
+        return;
+    }
+
+    if (volume < 0)
+        audioStream->GetAttribute(kVolumeAttribute, &volume);  // the library's own
+    // Muted, the new stream starts silent, as the display's MUTE says.
+    audioStream->SetAttribute(kVolumeAttribute, muted ? 0.0f : volume);
+    // A refused open's notice is no title: it does not stay with a station
+    // that plays.
+    if (currentTrack == tr(kRefusedNotice))
+        currentTrack.clear();
 
     std::vector<rt::String> lines = audioStream->GetTags(kTagsIcy);
     if (lines.empty())
@@ -105,6 +117,23 @@ void KSMainFrame::newTrack(const rt::String& url, const rt::String& name)
         playing = 1;
 }
 
+// Nothing plays: a stopped display with the name the caller gave, no bit
+// rate, no home page, and the notice in the ticker (also after a favourite
+// tooltip, which returns to currentTrack). The URL stays current, so the
+// same preset or the next start tries the station again.
+void KSMainFrame::showRefused(const rt::String& url, const rt::String& name)
+{
+    chanName = name;
+    chanKbps = u"---";
+    currentChannel = url;
+    streamStatus = kNoStream;
+    levelLeft = 0;
+    levelRight = 0;
+    currentTrack = tr(kRefusedNotice);
+    scroller->UpdateText(currentTrack);
+    tbIcon->SetIcon(appIcon, u"Kestrune");  // the last title was another station's
+}
+
 int32_t KSMainFrame::_OnTimer(const rt::Ref<gui::wxEvent>& event)
 {
     return rt::cast<KSMainFrame>(event->sink)->OnTimer(rt::cast<gui::wxTimerEvent>(event));
@@ -114,7 +143,7 @@ int32_t KSMainFrame::OnTimer(const rt::Ref<gui::wxTimerEvent>&)
 {
     levelLeft = 0;
     levelRight = 0;
-    streamStatus = audioStream ? audioStream->IsActive() : -1;
+    streamStatus = audioStream ? audioStream->IsActive() : kNoStream;
 
     if (playing == 1 && audioStream) {
         if (streamStatus == kStatePlaying) {

@@ -218,6 +218,22 @@ TEST_F(DisplayFavouritePlay, AFavouriteButtonPlaysItsSlotUnlessItIsTheCurrentSta
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+TEST_F(DisplayFavouritePlay, AFavouriteThatFailedToOpenIsTriedAgainByItsButton)
+{
+    const std::string later = server.url("/later");
+    frame->favourites[2] = favourite(u"Later Radio", later);
+    click(slotX(2), kSlotY);
+    ASSERT_EQ(server.requests().size(), 1u);  // nothing there yet
+    EXPECT_FALSE(frame->audioStream);
+    EXPECT_EQ(frame->chanName, u"Later Radio");
+
+    server.addStream("/later", testsupport::StreamOptions{});
+    click(slotX(2), kSlotY);
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_TRUE(frame->audioStream);
+    EXPECT_EQ(frame->chanName, u" Fixture Radio");
+}
+
 TEST_F(DisplayFavouritePlay, TheSelectCommandPlaysTheSlot)
 {
     const std::string live = server.url("/live");

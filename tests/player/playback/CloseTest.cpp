@@ -77,7 +77,7 @@ TEST_F(PlaybackClose, FirstRunStoresTheLanguageVolumeAndPosition)
     EXPECT_EQ(frame->timer->IsRunning(), 0);
 }
 
-TEST_F(PlaybackClose, AFailedOpenLeavesTheLastStationThatPlayed)
+TEST_F(PlaybackClose, AStationThatFailedToOpenIsStoredAsAskedFor)
 {
     server.addStream("/station");
     frame->newTrack(stationUrl("/station"), u"Caller");
@@ -87,9 +87,10 @@ TEST_F(PlaybackClose, AFailedOpenLeavesTheLastStationThatPlayed)
 
     closeAndWait();
 
+    // One bad open does not lose the user's station: the next start tries it.
     rt::Ref<gui::wxConfigBase> store = player::config;
-    EXPECT_EQ(store->ReadString(u"/Global/lastChannel", u""), stationUrl("/station"));
-    EXPECT_EQ(store->ReadString(u"/Global/lastChannelName", u""), u" Fixture Radio");
+    EXPECT_EQ(store->ReadString(u"/Global/lastChannel", u""), stationUrl("/missing"));
+    EXPECT_EQ(store->ReadString(u"/Global/lastChannelName", u""), u"Other");
     EXPECT_EQ(store->ReadInt(u"/Global/volume", -1), 52);
 }
 

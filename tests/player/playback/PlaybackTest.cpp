@@ -1,6 +1,6 @@
 // Playing stations from the loopback server in a real display window: the
-// texts read from the response headers, a refused stream, titles followed by
-// the window's own timer, pause and resume, and the volume and mute rules.
+// texts read from the response headers, titles followed by the window's own
+// timer, pause and resume, and the volume and mute rules.
 
 #include "tests/player/playback/StationFixture.h"
 
@@ -103,24 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "ICY 200 OK\r\nContent-Type: audio/mpeg\r\nicy-name:\r\nicy-url:\r\nicy-br:\r\n\r\n",
                    u"Caller", u"", u"---"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Playback, RefusedStreamKeepsThePreviousStationsTexts)
-{
-    server.addStream("/station");
-    frame->newTrack(stationUrl("/station"), u"First");
-    ASSERT_EQ(frame->playing, 1);
-    rt::Ref<TBassStream> previous = frame->audioStream;
-
-    frame->newTrack(stationUrl("/missing"), u"Second");
-
-    EXPECT_FALSE(frame->audioStream);
-    EXPECT_EQ(frame->playing, 0);
-    EXPECT_EQ(previous->IsActive(), 0);  // released before the new one was asked for
-    EXPECT_EQ(frame->chanName, u" Fixture Radio");
-    EXPECT_EQ(frame->chanKbps, u" 128");
-    EXPECT_EQ(frame->currentChannel, stationUrl("/station"));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return frame->streamStatus == -1; }));
-}
 
 struct TitleCase {
     const char* name;
@@ -309,11 +291,11 @@ TEST_F(Playback, MuteWithoutAStreamOnlyFlipsTheFlag)
     EXPECT_EQ(frame->muted, 1);
     EXPECT_EQ(frame->volume, volume);
 
-    // A new stream plays at the kept volume and the flag stays.
+    // A new stream starts silent and the flag stays.
     frame->newTrack(stationUrl("/station"), u"Caller");
     ASSERT_TRUE(frame->audioStream);
     EXPECT_EQ(frame->muted, 1);
-    EXPECT_FLOAT_EQ(streamVolume(), volume);
+    EXPECT_EQ(streamVolume(), 0.0f);
 
     frame->ToggleMute();
     EXPECT_EQ(frame->muted, 0);
