@@ -99,6 +99,11 @@ std::string ProgramSession::readConfig() const
     return text.str();
 }
 
+void ProgramSession::setEnvironment(const std::string& name, const std::string& value)
+{
+    environment.emplace_back(name, value);
+}
+
 void ProgramSession::start()
 {
     std::string proxy = "http://127.0.0.1:" + std::to_string(server.port());
@@ -111,6 +116,8 @@ void ProgramSession::start()
         unsetenv("no_proxy");
         unsetenv("NO_PROXY");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const auto& [name, value] : environment)
+            setenv(name.c_str(), value.c_str(), 1);
         int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(out, STDERR_FILENO);

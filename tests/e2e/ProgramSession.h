@@ -10,6 +10,8 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace e2e {
 
@@ -24,11 +26,15 @@ public:
 
     testsupport::FixtureServer& fixture() { return server; }
     const std::string& home() const { return homeDir; }
+    const std::string& displayName() const { return display; }  // ":N", for X tools
     // The configuration file the program reads and writes.
     std::string configPath() const { return homeDir + "/.Kestrune"; }
     void writeConfig(const std::string& text) const;
     std::string readConfig() const;
 
+    // A variable for the program's environment, set after the session's own
+    // (SDL_AUDIODRIVER=disk with SDL_DISKAUDIOFILE records what it plays).
+    void setEnvironment(const std::string& name, const std::string& value);
     void start();  // the program, with everything it printed kept in a file
     // The exit status, or nullopt when it had not ended by then.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
@@ -47,6 +53,7 @@ private:
     testsupport::FixtureServer server;
     std::string homeDir;
     std::string display;
+    std::vector<std::pair<std::string, std::string>> environment;
     pid_t xvfb = -1;
     pid_t program = -1;
     std::optional<int> exitStatus;
