@@ -5,11 +5,13 @@
 #include "tests/player/playback/StationFixture.h"
 
 #include "player/display/TScroller.h"
+#include "player/tray/TaskBarIcon.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class StationChange : public StationFixture {};
+
+// The real tray icon, keeping the tooltips it was given: the test display
+// has no tray to read them back from.
+class TooltipIcon : public player::TaskBarIcon {
+public:
+    int32_t SetIcon(const rt::Ref<gui::wxIcon>& icon, const rt::String& tooltip) override
+    {
+        tooltips.push_back(tooltip);
+        return TaskBarIcon::SetIcon(icon, tooltip);
+    }
+    std::vector<rt::String> tooltips;
+};
+
+TEST_F(StationChange, ARefusedStationTakesThePreviousTitleOffTheTrayTooltip)
+{
+    frame->tbIcon->Free();
+    auto icon = rt::make<TooltipIcon>();
+    icon->Create();
+    frame->tbIcon = icon;
+    testsupport::StreamOptions options;
+    options.titles = {"A - B"};
+    server.addStream("/live", options);
+    frame->newTrack(stationUrl("/live"), u"Live");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return frame->currentTrack == u"A - B"; }));
+    ASSERT_EQ(icon->tooltips.back(), u"Kestrune - A - B");
+
+    frame->newTrack(stationUrl("/missing"), u"Gone");
+
+    EXPECT_EQ(icon->tooltips.back(), u"Kestrune");
+}
 
 TEST_F(StationChange, AStationThatOpensAfterARefusedOneDropsTheNotice)
 {
