@@ -135,6 +135,54 @@ String fromUtf8(std::string_view bytes)
     return out;
 }
 
+bool isUtf8(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        // The second byte's range rules out overlongs (E0, F0), surrogates
+        // (ED) and code points past U+10FFFF (F4); C0, C1 and F5-FF never lead.
+        size_t len;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            if (b == 0xE0)
+                low = 0xA0;
+            else if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (n - i < len || p[i + 1] < low || p[i + 1] > high)
+            return false;
+        for (size_t j = 2; j < len; ++j)
+            if ((p[i + j] & 0xC0) != 0x80)
+                return false;
+        i += len;
+    }
+    return true;
+}
+
+String fromUtf8OrLatin1(std::string_view bytes)
+{
+    return isUtf8(bytes) ? fromUtf8(bytes) : fromBytes(bytes);
+}
+
 std::string toBytes(std::u16string_view text)
 {
     std::string out(text.size(), '\0');

@@ -17,6 +17,15 @@ using String = std::u16string;
 std::string toUtf8(std::u16string_view text);
 String fromUtf8(std::string_view bytes);
 
+// Bytes whose encoding nobody declared (stream headers and titles, directory
+// documents): well-formed UTF-8 is read as UTF-8 (a character beyond U+FFFF
+// as its surrogate pair), anything else one ISO 8859-1 character a byte. Pure
+// ASCII reads the same either way.
+String fromUtf8OrLatin1(std::string_view bytes);
+// True when the bytes are well-formed UTF-8: no overlong forms, no
+// surrogates, nothing past U+10FFFF, no sequence cut short.
+bool isUtf8(std::string_view bytes);
+
 // The 8-bit copy: each code unit cut to its low byte.
 std::string toBytes(std::u16string_view text);
 // Bytes read one character per byte (U+0000-U+00FF).
