@@ -94,7 +94,9 @@ rt::Ref<TxmlDoc> TxmlDoc::parseDoc(const rt::String& text)
     std::u16string_view rest(text);
     if (rt::startsWith(rest, kBom))
         rest.remove_prefix(kBom.size());
-    return _create(detail::parseBytes(rt::toUtf8(rest), nullptr, false));
+    // The parser is handed the UTF-8 made here, whatever encoding the text's
+    // declaration names.
+    return _create(detail::parseBytes(rt::toUtf8(rest), nullptr, false, detail::ByteEncoding::Utf8));
 }
 
 rt::Ref<TxmlDoc> TxmlDoc::parseCatalogFile(const rt::String& path)

@@ -26,8 +26,10 @@ public:
     // anything else is a path. Entities are substituted only when
     // setXmlSubstituteEntities asked for it, and never from outside the file.
     static rt::Ref<TxmlDoc> parseFile(const rt::String& path);
-    // Downloaded text, one character per byte (a leading EF BB BF is dropped).
-    // Null unless well formed. Never substitutes entities or loads anything.
+    // Every character of the text is encoded to UTF-8 (three leading characters
+    // EF BB BF, a byte-order mark held one per byte, are dropped) and parsed as
+    // UTF-8 whatever encoding the text declares. Null unless well formed.
+    // Never substitutes entities or loads anything.
     static rt::Ref<TxmlDoc> parseDoc(const rt::String& text);
     static rt::Ref<TxmlDoc> parseCatalogFile(const rt::String& path);
 

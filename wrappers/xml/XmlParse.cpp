@@ -39,16 +39,21 @@ private:
 
 }  // namespace
 
-xmlDocPtr parseBytes(std::string_view bytes, const char* url, bool substitute)
+xmlDocPtr parseBytes(std::string_view bytes, const char* url, bool substitute, ByteEncoding encoding)
 {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX))
         return nullptr;
     int options = XML_PARSE_NONET;
     if (substitute)
         options |= XML_PARSE_NOENT;
+    const char* encodingName = nullptr;
+    if (encoding == ByteEncoding::Utf8) {
+        encodingName = "UTF-8";
+        options |= XML_PARSE_IGNORE_ENC;  // a declaration would decode the UTF-8 a second time
+    }
     RefusingLoader guard;
     HandlerScope scope;
-    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), url, nullptr, options);
+    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), url, encodingName, options);
     try {
         scope.finish();
     } catch (...) {
