@@ -7,6 +7,7 @@
 
 #include "gui/core/wxTimer.h"
 #include "gui/windows/wxTaskBarIcon.h"
+#include "player/ByteText.h"
 #include "player/PlayerGlobals.h"
 #include "player/Translate.h"
 #include "player/display/TScroller.h"
@@ -65,7 +66,8 @@ void KSMainFrame::newTrack(const rt::String& url, const rt::String& name)
     playing = 0;
     if (audioStream)
         audioStream->Free();
-    audioStream = TBassStream::StreamCreateURL(url, 0, kStreamFlags, {}, {});
+    // The engine is asked for the URL's UTF-8 bytes, as a server wrote them.
+    audioStream = TBassStream::StreamCreateURL(utf8ByteText(url), 0, kStreamFlags, {}, {});
 
     // From here on the display shows the station asked for, whether it
     // opened or not: never the texts of the one before it.
@@ -94,7 +96,8 @@ void KSMainFrame::newTrack(const rt::String& url, const rt::String& name)
     std::vector<rt::String> lines = audioStream->GetTags(kTagsIcy);
     if (lines.empty())
         lines = audioStream->GetTags(kTagsHttp);
-    for (const rt::String& line : lines) {
+    for (const rt::String& bytes : lines) {
+        const rt::String line = fromByteText(bytes);
         rt::String key = line.substr(0, line.find(u':'));
         if (key == u"icy-name")
             chanName = valueAfter(line, u"icy-name:");
@@ -152,7 +155,7 @@ int32_t KSMainFrame::OnTimer(const rt::Ref<gui::wxTimerEvent>&)
             if (syncData->isSet()) {
                 // Empty after an Ogg stream's new logical stream: the title stays.
                 for (const rt::String& tag : audioStream->GetTags(kTagsMeta)) {
-                    currentTrack = titleOf(tag);
+                    currentTrack = fromByteText(titleOf(tag));
                     if (showingTooltip == 0)
                         scroller->UpdateText(currentTrack);
                     tbIcon->SetIcon(appIcon, u"Kestrune - " + currentTrack);

@@ -43,4 +43,13 @@ TEST_F(DisplayUrlButton, OpensTheHomePageAsAWebAddress)
     EXPECT_EQ(opener->callsOnceThere(2), "http://example.org/home\nhttp://www.example.org/radio\n");
 }
 
+// A home page read from UTF-8 headers holds real characters; the opener gets
+// them as their UTF-8 bytes.
+TEST_F(DisplayUrlButton, HandsAnAccentedAddressOverAsUtf8)
+{
+    frame->chanUrl = u"http://example.org/caf\u00E9";
+    click(kUrlX, kUrlY);
+    EXPECT_EQ(opener->callsOnceThere(1), "http://example.org/caf\xC3\xA9\n");
+}
+
 }  // namespace
