@@ -16,6 +16,7 @@
 #include "gui/core/wxTimer.h"
 #include "gui/windows/wxMenu.h"
 #include "gui/windows/wxSizer.h"
+#include "player/ByteText.h"
 #include "player/PlayerGlobals.h"
 #include "player/Translate.h"
 #include "player/directory/TChannelLoader.h"
@@ -34,6 +35,13 @@ constexpr int32_t kColumns = 4;
 // Each popup numbers its items inside its own id range, so it lists at most
 // this many entries (the nearest ones); older ones stay reachable by stepping.
 constexpr int32_t kPopupEntries = ChannelSearchDlg::PREV_MAX - ChannelSearchDlg::PREV_START + 1;
+
+// A genre or search text as the directory's query wants it: its UTF-8 bytes,
+// percent-escaped ("café" gives "caf%C3%A9").
+rt::String queryText(const rt::String& text)
+{
+    return mainFrame->encoder->escape(utf8ByteText(text));
+}
 
 // The entry's text as it was typed: a menu label takes "&" for the mnemonic
 // that follows it, "&&" for the character itself.
@@ -81,7 +89,7 @@ int32_t ChannelSearchDlg::OnGenreSelect(const rt::Ref<gui::wxCommandEvent>&)
     currentGenre = lbGenre->GetStringSelection();
     updateTimer->Start(kSearchPollMs, 0);
     gaProgress->Enable(1);
-    loader->GetStationList(u"genre=" + mainFrame->encoder->escape(currentGenre),
+    loader->GetStationList(u"genre=" + queryText(currentGenre),
                            &ChannelSearchDlg::progressCallback, rt::Ref<rt::Object>(this),
                            TChannelLoader::TYPE_GENRE, currentGenre);
     return 0;
@@ -118,7 +126,7 @@ void ChannelSearchDlg::DoSearch()
     lbGenre->SetSelection(-1);
     updateTimer->Start(kSearchPollMs, 0);
     gaProgress->Enable(1);
-    loader->GetStationList(u"search=" + mainFrame->encoder->escape(text),
+    loader->GetStationList(u"search=" + queryText(text),
                            &ChannelSearchDlg::progressCallback, rt::Ref<rt::Object>(this),
                            TChannelLoader::TYPE_SEARCH, text);
     CheckHistory();

@@ -6,6 +6,7 @@
 
 #include "gui/controls/wxListCtrl.h"
 #include "gui/controls/wxListItem.h"
+#include "player/ByteText.h"
 #include "wrappers/xml/TxmlDoc.h"
 #include "wrappers/xml/TxmlNode.h"
 
@@ -98,7 +99,7 @@ void endFill(const rt::Ref<gui::wxListCtrl>& list)
 
 int32_t TChannelLoader::GetIceCastList(const rt::String& text)
 {
-    rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(text);
+    rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(fromByteText(text));
     if (!doc)
         return 0;
     rt::Ref<xml::TxmlNode> root = doc->getRootElement();
@@ -169,7 +170,7 @@ rt::Ref<ChannelList> TChannelLoader::updateChannels(const rt::Ref<gui::wxListCtr
     };
 
     if (!document.empty()) {
-        if (rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(document)) {
+        if (rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(fromByteText(document))) {
             rt::Ref<xml::TxmlNode> root = doc->getRootElement();
             if (root && root->getName() == u"stationlist") {
                 if (xml::TxmlBaseList stations = elementsOf(root)) {

@@ -4,6 +4,7 @@
 
 #include "player/directory/TChannelLoader.h"
 
+#include "player/ByteText.h"
 #include "wrappers/transfer/TCurlEasy.h"
 #include "wrappers/transfer/TCurlMulti.h"
 #include "wrappers/xml/TxmlDoc.h"
@@ -52,7 +53,7 @@ int32_t TChannelLoader::GetGenres()
     easy->perform();  // a failed transfer leaves a text that does not parse
     easy->cleanup();
 
-    rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(easy->data);
+    rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(fromByteText(easy->data));
     if (!doc)
         return 0;
     rt::Ref<xml::TxmlNode> root = doc->getRootElement();

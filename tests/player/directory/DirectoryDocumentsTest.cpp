@@ -17,7 +17,7 @@ using directorytests::namesOf;
 using player::ChannelList;
 using player::TChannelInfo;
 
-const rt::String kCafeSix = u"Caf\u00C3\u00A9 Six";  // a UTF-8 é read byte by byte
+const rt::String kCafeSix = u"Caf\u00E9 Six";  // sent as UTF-8
 
 rt::String stationList() { return rt::fromBytes(testsupport::stationListDocument()); }
 rt::String icecastDirectory() { return rt::fromBytes(testsupport::icecastDirectoryDocument()); }
@@ -192,7 +192,7 @@ TEST_F(DirectoryTest, IcecastDirectoryIndexesGenreWords)
     EXPECT_EQ(rows[1]->br, 0);
     EXPECT_EQ(rows[2]->id, u"");  // no children at all
     EXPECT_EQ(rows[3]->name, u"Second");  // the later element wins
-    EXPECT_EQ(rows[3]->ct, u"Caf\u00C3\u00A9");
+    EXPECT_EQ(rows[3]->ct, u"Caf\u00E9");
     for (const auto& row : rows)
         EXPECT_EQ(row->isIce, 1);
 

@@ -4,6 +4,7 @@
 
 #include "tests/player/directory/DirectoryTestFrame.h"
 
+#include "player/ByteText.h"
 #include "tests/support/directory/DirectoryDocuments.h"
 #include "wrappers/transfer/TCurlEasy.h"
 
@@ -228,7 +229,7 @@ void PrintTo(const QueryCase& c, std::ostream* out) { *out << c.name; }
 
 class DirectoryQuery : public DirectoryTest, public testing::WithParamInterface<QueryCase> {};
 
-// The dialog escapes the 8-bit copy of the text and the client appends it to
+// The dialog escapes the text's UTF-8 bytes and the client appends them to
 // the station-list URL.
 TEST_P(DirectoryQuery, ReachesTheServerEscaped)
 {
@@ -240,7 +241,7 @@ TEST_P(DirectoryQuery, ReachesTheServerEscaped)
     const rt::String key = param.type == TChannelLoader::TYPE_GENRE ? u"genre=" : u"search=";
     int progressCalls = 0;
 
-    loader->GetStationList(key + encoder->escape(param.text), countingProgress(&progressCalls), {},
+    loader->GetStationList(key + encoder->escape(player::utf8ByteText(param.text)), countingProgress(&progressCalls), {},
                            param.type, param.text);
     ASSERT_TRUE(pollToEnd());
 
@@ -257,9 +258,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, DirectoryQuery, testing::Values(
     QueryCase{"GenreWithAmpersand", TChannelLoader::TYPE_GENRE, u"R&B", "genre=R%26B"},
     QueryCase{"SearchWithSpacesAndAmpersand", TChannelLoader::TYPE_SEARCH, u"rock & roll",
               "search=rock%20%26%20roll"},
-    QueryCase{"Latin1Letter", TChannelLoader::TYPE_SEARCH, u"caf\u00E9", "search=caf%E9"},
-    QueryCase{"AboveLatin1CutToItsLowByte", TChannelLoader::TYPE_SEARCH, u"a\u0126b\u20AC",
-              "search=a%26b%AC"}),
+    QueryCase{"Latin1LetterAsUtf8", TChannelLoader::TYPE_SEARCH, u"caf\u00E9", "search=caf%C3%A9"},
+    QueryCase{"AboveLatin1AsUtf8", TChannelLoader::TYPE_SEARCH, u"a\u0126b\u20AC",
+              "search=a%C4%A6b%E2%82%AC"},
+    QueryCase{"GenreAsUtf8", TChannelLoader::TYPE_GENRE, u"\u00C9lectro", "genre=%C3%89lectro"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Genre and search requests take their Icecast rows from the directory as it

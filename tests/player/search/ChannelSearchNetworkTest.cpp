@@ -140,7 +140,7 @@ TEST_F(ChannelSearchNetwork, HeaderClicksFlipOnlyTheActiveColumn)
     chooseGenre("Rock");
     ASSERT_TRUE(waitIdle());
     // The Icecast row is filed twice under "rock" (Rock, rock); names from Z to A at first.
-    const std::string cafe = "Caf\xC3\x83\xC2\xA9 Six";
+    const std::string cafe = "Caf\xC3\xA9 Six";
     const std::vector<std::string> zToA = {"Ogg Two", "Mpeg One", "Ice Rock", "Ice Rock", cafe};
     const std::vector<std::string> aToZ = {cafe, "Ice Rock", "Ice Rock", "Mpeg One", "Ogg Two"};
     EXPECT_EQ(channelNames(), zToA);
