@@ -11,6 +11,7 @@
 #include "player/PlayerGlobals.h"
 #include "player/directory/TChannelLoader.h"
 #include "player/display/KSMainFrame.h"
+#include "player/store/StoredText.h"
 #include "player/store/TSettings.h"
 #include "wrappers/audio/TBass.h"
 
@@ -67,9 +68,9 @@ int32_t MyApp::OnInit()
     frame->CreateSearch();
 
     if (settings->rememberLastPlayed) {
-        rt::String lastChannel = config->ReadString(u"/Global/lastChannel", u"");
+        rt::String lastChannel = readStoredText(u"/Global/lastChannel");
         if (!lastChannel.empty()) {
-            rt::String lastName = config->ReadString(u"/Global/lastChannelName", u"");
+            rt::String lastName = readStoredText(u"/Global/lastChannelName");
             frame->newTrack(lastChannel, lastName);
         }
     }

@@ -6,6 +6,7 @@
 
 #include "gui/system/wxConfigBase.h"
 #include "player/PlayerGlobals.h"
+#include "player/store/StoredText.h"
 
 namespace player {
 
@@ -18,8 +19,8 @@ rt::Ref<TFavourite> readFavourite(const rt::String& group)
 {
     config->SetPath(group);
     auto favourite = rt::make<TFavourite>();
-    favourite->name = config->ReadString(u"name", u"");
-    favourite->url = config->ReadString(u"url", u"");
+    favourite->name = readStoredText(u"name");
+    favourite->url = readStoredText(u"url");
     return favourite;
 }
 
