@@ -5,8 +5,6 @@
 
 #include "runtime/String.h"
 
-#include <algorithm>
-
 namespace player {
 
 // A text that holds bytes one per character (a header line, a title, a
@@ -16,8 +14,14 @@ namespace player {
 // character above U+00FF already holds real characters and stays too.
 inline rt::String fromByteText(const rt::String& text)
 {
-    if (std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; }))
-        return text;
+    bool ascii = true;
+    for (char16_t c : text) {
+        if (c > 0xFF)
+            return text;
+        ascii = ascii && c < 0x80;
+    }
+    if (ascii)
+        return text;  // reads the same either way, without the copies
     return rt::fromUtf8OrLatin1(rt::toBytes(text));
 }
 

@@ -31,17 +31,6 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-void appendUtf16(String& out, char32_t c)
-{
-    if (c < 0x10000) {
-        out += static_cast<char16_t>(c);
-    } else {
-        c -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (c >> 10));
-        out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    }
-}
-
 bool isBlank(char16_t c) { return c <= u' '; }
 
 // Reads an optional sign and the digits after leading blanks; returns the
@@ -94,15 +83,26 @@ std::string toUtf8(std::u16string_view text)
 
 String fromUtf8(std::string_view bytes)
 {
-    String out;
-    out.reserve(bytes.size());
+    // Each byte gives at most one code unit (a 4-byte sequence gives two), so
+    // the text is written in place and cut to length at the end.
+    String out(bytes.size(), u'\0');
+    size_t length = 0;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t n = bytes.size();
     size_t i = 0;
+    auto put = [&](char32_t c) {
+        if (c < 0x10000) {
+            out[length++] = static_cast<char16_t>(c);
+        } else {
+            c -= 0x10000;
+            out[length++] = static_cast<char16_t>(0xD800 + (c >> 10));
+            out[length++] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        }
+    };
     while (i < n) {
         unsigned char b = p[i];
         if (b < 0x80) {
-            out += static_cast<char16_t>(b);
+            out[length++] = static_cast<char16_t>(b);
             ++i;
             continue;
         }
@@ -116,7 +116,7 @@ String fromUtf8(std::string_view bytes)
         } else if (b >= 0xF0 && b <= 0xF4) {
             len = 4; c = b & 0x07; min = 0x10000;
         } else {
-            out += static_cast<char16_t>(kReplacement);
+            put(kReplacement);
             ++i;
             continue;
         }
@@ -125,13 +125,14 @@ String fromUtf8(std::string_view bytes)
             c = (c << 6) | (p[i + j] & 0x3F);
         if (j < len || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             // Skip the lead byte and the continuation bytes that did belong to it.
-            out += static_cast<char16_t>(kReplacement);
+            put(kReplacement);
             i += j;
             continue;
         }
-        appendUtf16(out, c);
+        put(c);
         i += len;
     }
+    out.resize(length);
     return out;
 }
 
