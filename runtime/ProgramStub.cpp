@@ -4,11 +4,14 @@
 
 #include "runtime/RuntimeError.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <exception>
 
+#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -19,6 +22,12 @@ namespace {
 constexpr char kSignalText[] = "Received Signal\n";
 
 std::string folder;
+
+// The write end of the close-request pipe, -1 while termination still ends
+// the process at once. Read by the handler, so a lock-free atomic.
+std::atomic<int> closeRequestFd{-1};
+std::atomic<bool> closeRequested{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 void writeAll(int fd, const char* text, size_t length) noexcept
 {
@@ -31,9 +40,8 @@ void writeAll(int fd, const char* text, size_t length) noexcept
     }
 }
 
-// A signal handler may neither throw nor allocate, so the runtime-error path
-// (text, then status -1) is done here with write and _exit alone.
-extern "C" void onSignal(int number) noexcept
+// "signal!:" and the number, built without allocating.
+void writeSignalLine(int number) noexcept
 {
     char line[32] = "signal!:";
     size_t length = sizeof "signal!:" - 1;
@@ -48,8 +56,38 @@ extern "C" void onSignal(int number) noexcept
         line[length++] = digits[--count];
     line[length++] = '\n';
     writeAll(STDOUT_FILENO, line, length);
+}
+
+// Termination and hang-up, once deferred, only ask for the close. Every other
+// signal takes the runtime-error path (text, then status -1), done with write
+// and _exit alone, since a signal handler may neither throw nor allocate.
+extern "C" void onSignal(int number) noexcept
+{
+    const int savedErrno = errno;
+    writeSignalLine(number);
+    const int fd = closeRequestFd.load();
+    if ((number == SIGTERM || number == SIGHUP) && fd >= 0) {
+        if (!closeRequested.exchange(true)) {
+            const char byte = 1;
+            // The pipe is empty until this one byte: the write cannot block.
+            [[maybe_unused]] ssize_t written = ::write(fd, &byte, 1);
+        }
+        errno = savedErrno;
+        return;
+    }
     writeAll(STDERR_FILENO, kSignalText, sizeof kSignalText - 1);
     _exit(255);
+}
+
+struct sigaction signalAction()
+{
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    // A close request returns to the program: the system call it interrupted
+    // (a read, a wait in a transfer) goes on instead of failing with EINTR.
+    action.sa_flags = SA_ONSTACK | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    return action;
 }
 
 // std::terminate without an exception in flight (a joinable thread destroyed,
@@ -71,10 +109,7 @@ void installHandlers()
     stack.ss_size = sizeof alternateStack;
     ::sigaltstack(&stack, nullptr);
 
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    action.sa_flags = SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
+    struct sigaction action = signalAction();
     for (int number : {SIGILL, SIGSEGV, SIGABRT, SIGTERM})
         ::sigaction(number, &action, nullptr);
     std::set_terminate(onTerminate);
@@ -110,6 +145,21 @@ int runProgram(int, char**, const Func<int()>& mainBody)
     } catch (...) {
         exitOnUncaught(std::current_exception());
     }
+}
+
+int deferCloseSignals()
+{
+    static const int readFd = [] {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+            return -1;
+        closeRequestFd.store(fds[1]);
+        struct sigaction action = signalAction();
+        ::sigaction(SIGTERM, &action, nullptr);
+        ::sigaction(SIGHUP, &action, nullptr);
+        return fds[0];
+    }();
+    return readFd;
 }
 
 const std::string& programFolder()

@@ -63,6 +63,17 @@ INSTANTIATE_TEST_SUITE_P(Signals, StubSignal,
                                          SignalCase{"abort", SIGABRT}),
                          [](const auto& info) { return std::string(info.param.mode); });
 
+TEST(Stub, DeferredTerminationAndHangUpAskOnceForTheCloseAndReturn)
+{
+    const Outcome outcome = runProbe("deferred-close");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.out.find("signal!:15\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("signal!:1\n"), std::string::npos) << outcome.out;
+    // A session's end sends both: the second must not ask again.
+    EXPECT_NE(outcome.out.find("close requests=1\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.err, "");
+}
+
 TEST(Stub, ReportsErrorsThatEscape)
 {
     struct Case { const char* mode; const char* err; };

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +33,16 @@ int body()
     if (std::strcmp(mode, "thread-exception") == 0) {
         std::thread worker([] { throw rt::RuntimeError("Thread failed"); });
         worker.join();
+    }
+    if (std::strcmp(mode, "deferred-close") == 0) {
+        const int fd = rt::deferCloseSignals();
+        std::raise(SIGTERM);
+        std::raise(SIGHUP);
+        pollfd ready{fd, POLLIN, 0};
+        char bytes[8];
+        const long count = ::poll(&ready, 1, 5000) == 1 ? ::read(fd, bytes, sizeof bytes) : -1;
+        std::printf("close requests=%ld\n", count);
+        return 0;
     }
     if (std::strcmp(mode, "folder") == 0) {
         char cwd[4096];
