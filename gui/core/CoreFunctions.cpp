@@ -226,12 +226,21 @@ void reportAssert(const ::wxString& file, int line, const ::wxString& function,
     std::fprintf(stderr, "%s\n", text.utf8_string().c_str());
 }
 
+bool programDiagnostics = false;
+
 }  // namespace
 
 void installProgramDiagnostics()
 {
+    programDiagnostics = true;
     delete ::wxLog::SetActiveTarget(new ::wxLogStderr);
     ::wxSetAssertHandler(reportAssert);
+}
+
+void restoreProgramDiagnostics()
+{
+    if (programDiagnostics && !dynamic_cast<::wxLogStderr*>(::wxLog::GetActiveTarget()))
+        delete ::wxLog::SetActiveTarget(new ::wxLogStderr);
 }
 
 }  // namespace gui

@@ -58,6 +58,11 @@ int32_t wxInitAllImageHandlers();
 // A program's toolkit messages and failed asserts go to standard error
 // instead of modal boxes, which would stop a player nobody is watching.
 void installProgramDiagnostics();
+// The toolkit drops the log target when it starts its application object:
+// the application's start puts the program's one back, before its OnInit
+// opens anything that logs (the store reports a damaged file so). Does
+// nothing for a process that never installed the diagnostics.
+void restoreProgramDiagnostics();
 
 // Toolkit key code -> the runtime's key code (0 when it has none); the other
 // way is the identity.

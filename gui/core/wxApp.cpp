@@ -2,6 +2,7 @@
 
 #include "gui/core/wxApp.h"
 
+#include "gui/core/CoreFunctions.h"
 #include "gui/core/CoreModule.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/wxWindow.h"
@@ -42,6 +43,7 @@ public:
     bool OnInit() override
     {
         try {
+            gui::restoreProgramDiagnostics();
             return ::wxApp::OnInit() && gui::wxApp::_OnInit() != 0;
         } catch (...) {
             rt::exitOnUncaught(std::current_exception());
