@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int32_t kCurlGlobalAll = 3;
+constexpr int kToolkitFailed = 1;
 
 void initialiseModules()
 {
@@ -70,10 +71,13 @@ int kestruneMain()
 
     auto app = rt::make<MyApp>();
     app->Run();
+    // A toolkit that could not start (no display) has said why; the status
+    // tells scripts and session managers that nothing ran.
+    const int status = app->toolkitStarted ? 0 : kToolkitFailed;
     // A directory transfer cut short by the close calls its progress function
     // with the search dialog as it is taken down, and holds no reference to
     // the dialog: the client goes while the display window still keeps it.
     loader = {};
     TBass::Free();
-    return 0;
+    return status;
 }

@@ -3,6 +3,7 @@
 
 #include "player/MyApp.h"
 
+#include "gui/core/CloseRequests.h"
 #include "gui/core/CoreFunctions.h"
 #include "gui/drawing/wxIcon.h"
 #include "gui/system/wxConfigBase.h"
@@ -30,6 +31,15 @@ constexpr int32_t kConfigNetPreBuffer = 15;
 
 int32_t MyApp::OnInit()
 {
+    toolkitStarted = true;
+    // Logging out or shutting down ends a session's programs with SIGTERM
+    // (and SIGHUP): that is a close like the power knob's, saving the state.
+    // The request waits in the toolkit's loop, so it reaches the window once
+    // the start-up is over.
+    gui::closeOnTermination([] {
+        if (mainFrame)
+            mainFrame->DoClose();
+    });
     SetAppName(u"Kestrune");
     SetVendorName(u"Kestrune Developers");
     config = gui::wxConfigBase::Get(1);

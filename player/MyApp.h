@@ -10,6 +10,10 @@ public:
     // 1 once the display window is up; 0 when the audio library would not
     // start (the toolkit then ends without entering its loop).
     int32_t OnInit() override;
+
+    // Whether the toolkit started and called OnInit: without a display it
+    // never does, and the program must not end as if all had gone well.
+    bool toolkitStarted = false;
 };
 
 }  // namespace player

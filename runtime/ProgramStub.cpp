@@ -23,8 +23,9 @@ constexpr char kSignalText[] = "Received Signal\n";
 
 std::string folder;
 
-// The write end of the close-request pipe, -1 while termination still ends
-// the process at once. Read by the handler, so a lock-free atomic.
+// The write end of the close-request pipe, and the same end as the handler
+// sees it: -1 there while termination still ends the process at once.
+int closeRequestWriteFd = -1;
 std::atomic<int> closeRequestFd{-1};
 std::atomic<bool> closeRequested{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
@@ -147,19 +148,26 @@ int runProgram(int, char**, const Func<int()>& mainBody)
     }
 }
 
-int deferCloseSignals()
+int closeRequestPipe()
 {
     static const int readFd = [] {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
             return -1;
-        closeRequestFd.store(fds[1]);
-        struct sigaction action = signalAction();
-        ::sigaction(SIGTERM, &action, nullptr);
-        ::sigaction(SIGHUP, &action, nullptr);
+        closeRequestWriteFd = fds[1];
         return fds[0];
     }();
     return readFd;
+}
+
+void deferCloseSignals()
+{
+    if (closeRequestPipe() < 0 || closeRequestFd.load() >= 0)
+        return;
+    closeRequestFd.store(closeRequestWriteFd);
+    struct sigaction action = signalAction();
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 const std::string& programFolder()

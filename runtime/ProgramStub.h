@@ -17,14 +17,17 @@ namespace rt {
 // RuntimeError) and ends the process with status 255.
 int runProgram(int argc, char** argv, const Func<int()>& mainBody);
 
-// From this call on SIGTERM and SIGHUP ask for an orderly close instead of
-// ending the process: each still writes its "signal!:" line to standard
-// output, and the first of them makes the returned descriptor readable (one
-// byte; later signals add nothing, as a session's end sends both). The caller
-// watches the descriptor on its own thread and closes from there. Returns the
-// same descriptor on every call; -1 when no pipe could be made, and the
-// signals then end the process as before.
-int deferCloseSignals();
+// The read end of the pipe through which SIGTERM and SIGHUP ask for an
+// orderly close once deferCloseSignals has run: the first of them makes it
+// readable (one byte; later signals add nothing, as a session's end sends
+// both). The same descriptor on every call; -1 when no pipe could be made.
+int closeRequestPipe();
+
+// From this call on SIGTERM and SIGHUP only ask for the close: each still
+// writes its "signal!:" line to standard output, then the handler returns
+// and the process goes on. Call it once the pipe is watched; does nothing
+// when closeRequestPipe has no pipe to give.
+void deferCloseSignals();
 
 // The folder of the executable, without a trailing slash; empty before
 // runProgram has run.

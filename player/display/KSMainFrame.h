@@ -122,9 +122,14 @@ public:
     // The search dialog, made once, hidden, at start-up.
     void CreateSearch();
 
-    // Closing: the only path; saves the whole state.
+    // Closing: the only path; saves the whole state. Runs once: a close
+    // request that comes after the window went (a termination signal after
+    // the power knob) finds nothing to do.
     int32_t OnClose(const rt::Ref<gui::wxCloseEvent>& event) override;
     void DoClose();
+
+private:
+    bool closed = false;
 };
 
 }  // namespace player

@@ -24,6 +24,9 @@ int32_t KSMainFrame::OnClose(const rt::Ref<gui::wxCloseEvent>&)
 
 void KSMainFrame::DoClose()
 {
+    if (closed)
+        return;
+    closed = true;
     // The icon's hidden window would keep the toolkit's loop running.
     tbIcon->RemoveIcon();
     tbIcon->Free();

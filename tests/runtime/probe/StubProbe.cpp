@@ -35,7 +35,8 @@ int body()
         worker.join();
     }
     if (std::strcmp(mode, "deferred-close") == 0) {
-        const int fd = rt::deferCloseSignals();
+        const int fd = rt::closeRequestPipe();
+        rt::deferCloseSignals();
         std::raise(SIGTERM);
         std::raise(SIGHUP);
         pollfd ready{fd, POLLIN, 0};
