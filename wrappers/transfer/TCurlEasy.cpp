@@ -30,6 +30,16 @@ char* byteCopy(const rt::String& text)
     return copy;
 }
 
+// The directories, the genre list and the tune-in playlists are web
+// documents: neither a URL nor a server's redirect may take a transfer to
+// another scheme (ftp, file, ...); a redirect elsewhere fails the transfer
+// (status 1, unsupported protocol).
+void allowOnlyWeb(CURL* handle)
+{
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+}
+
 extern "C" int debugTrampoline(CURL* handle, curl_infotype type, char* text, size_t length,
                                void* user)
 {
@@ -66,6 +76,7 @@ rt::Ref<TCurlEasy> TCurlEasy::Create()
     CURL* handle = curl_easy_init();
     if (!handle)
         return {};
+    allowOnlyWeb(handle);
     rt::Ref<TCurlEasy> easy = rt::make<TCurlEasy>();
     easy->easyHandlePtr = handle;
     return easy;
@@ -182,8 +193,10 @@ int32_t TCurlEasy::cleanup()
 
 int32_t TCurlEasy::reset()
 {
-    if (easyHandlePtr)
+    if (easyHandlePtr) {
         curl_easy_reset(handleOf(easyHandlePtr));
+        allowOnlyWeb(handleOf(easyHandlePtr));  // a reset must not widen the schemes
+    }
     return 0;
 }
 

@@ -48,7 +48,8 @@ public:
     ~TCurlEasy() override;
     void Delete() override;
 
-    // Null when libcurl cannot make a handle.
+    // Null when libcurl cannot make a handle. The transfer opens only http
+    // and https URLs and follows redirects only to them; reset keeps that.
     static rt::Ref<TCurlEasy> Create();
 
     // Every method below does nothing and returns 0, "" or Null once the
