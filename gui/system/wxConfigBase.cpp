@@ -3,11 +3,20 @@
 #include "gui/system/wxConfigBase.h"
 
 #include "gui/core/WxString.h"
+#include "gui/system/StoreFile.h"
 #include "gui/system/SystemModules.h"
 
+#include <wx/app.h>
 #include <wx/config.h>
+#include <wx/fileconf.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 
 #include <climits>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace gui {
 
@@ -27,6 +36,57 @@ int32_t truth(bool value)
         group.RemoveLast();
     return group;
 }
+
+// The toolkit's file store, but written so that a crash or a power loss
+// while it saves leaves the old file or the new one: the toolkit's own
+// save removes the old file before it renames the new one into place, and
+// syncs nothing.
+class SafeFileConfig : public ::wxFileConfig {
+public:
+    // The same store the toolkit would make by default, in the same file.
+    SafeFileConfig()
+        : ::wxFileConfig(wxTheApp ? wxTheApp->GetAppName() : ::wxString()),
+          localPath(::wxFileConfig::GetLocalFileName(GetAppName()).utf8_string())
+    {
+    }
+
+    // Saves what the toolkit's destructor would otherwise save its own way.
+    ~SafeFileConfig() override { SafeFileConfig::Flush(false); }
+
+    bool Flush(bool = false) override
+    {
+        // Saving into memory also tells the toolkit nothing is pending, so
+        // its own unsafe write never runs.
+        ::wxMemoryOutputStream out;
+        if (!Save(out))
+            return false;
+        const auto* start = static_cast<const char*>(out.GetOutputStreamBuffer()->GetBufferStart());
+        const std::string text(start, out.GetSize());
+        if (unchangedOnDisk(text))
+            return true;
+        if (!replaceFileAtomically(localPath, text)) {
+            wxLogError(_("can't write user configuration file '%s'"), ::wxString::FromUTF8(localPath));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    // Nothing to write: the file holds the text already, or there is neither
+    // a file nor anything to put in one.
+    bool unchangedOnDisk(const std::string& text) const
+    {
+        std::ifstream file(localPath, std::ios::binary);
+        if (!file)
+            return text.empty();
+        return std::string(std::istreambuf_iterator<char>(file), {}) == text;
+    }
+
+    std::string localPath;
+};
+
+// The toolkit's own flag is private to it; only our wrapper switches it off.
+bool createOnDemand = true;
 
 }  // namespace
 
@@ -53,11 +113,14 @@ rt::Ref<wxConfigBase> wxConfigBase::Set(const rt::Ref<wxConfigBase>& store)
 rt::Ref<wxConfigBase> wxConfigBase::Get(int32_t create)
 {
     wxConfigBaseModuleInit();
+    if (create == 1 && createOnDemand && !::wxConfigBase::Get(false))
+        ::wxConfigBase::Set(new SafeFileConfig);
     return _create(::wxConfigBase::Get(create == 1));
 }
 
 int32_t wxConfigBase::DontCreateOnDemand()
 {
+    createOnDemand = false;
     ::wxConfigBase::DontCreateOnDemand();
     return 0;
 }
