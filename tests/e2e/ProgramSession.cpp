@@ -150,6 +150,12 @@ std::string ProgramSession::programOutput() const
     return text.str();
 }
 
+void ProgramSession::sendSignal(int number) const
+{
+    if (program > 0 && !exitStatus)
+        kill(program, number);
+}
+
 std::string ProgramSession::xdotool(const std::string& arguments)
 {
     return testsupport::runCommand("DISPLAY=" + display + " xdotool " + arguments + " 2>/dev/null")

@@ -39,6 +39,8 @@ public:
     // The exit status, or nullopt when it had not ended by then.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
     std::string programOutput() const;
+    // A signal to the running program, as a session manager sends one.
+    void sendSignal(int number) const;
 
     // The first visible window whose name matches the pattern, once it shows.
     std::optional<std::string> waitForWindow(const std::string& namePattern,
