@@ -12,6 +12,7 @@
 #include <wx/modalhook.h>
 
 #include <exception>
+#include <utility>
 
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ namespace gui {
 
 namespace {
 
+// Reads the pipe from the toolkit's loop and counts the modal dialogs that
+// run, so the close comes only when none does.
 class CloseWatch : public ::wxEventLoopSourceHandler, public ::wxModalDialogHook {
 public:
     CloseWatch(int fd, rt::Func<void()> close) : fd(fd), close(std::move(close)) {}

@@ -71,6 +71,26 @@ TEST(ProgramEnding, TerminationDuringPlayClosesAsThePowerKnobDoes)
     EXPECT_TRUE(iniValue(config, "Global", "mainX")) << config;
 }
 
+TEST(ProgramEnding, TerminationDuringTheFirstRunChooserClosesOnceItIsAnswered)
+{
+    ProgramSession session;
+    serveDirectories(session.fixture());
+    session.start();
+    auto chooser = session.waitForWindow("^Language$", 30s);
+    ASSERT_TRUE(chooser) << session.programOutput();
+
+    // Nothing is taken down under the chooser's own loop: the close waits
+    // for the answer, then saves it with the rest.
+    session.sendSignal(SIGTERM);
+    EXPECT_FALSE(session.waitForExit(500ms));
+    session.xdotool("windowfocus --sync " + *chooser);
+    session.xdotool("key Escape");
+    ASSERT_EQ(session.waitForExit(30s), 0) << session.programOutput();
+    auto language = iniValue(session.readConfig(), "Global", "languageId");
+    ASSERT_TRUE(language) << session.readConfig();
+    EXPECT_NE(*language, "-1");
+}
+
 TEST(ProgramEnding, DamagedStoreStartsWithoutABoxAndKeepsWhatItCouldRead)
 {
     ProgramSession session;
