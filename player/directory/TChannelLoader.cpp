@@ -24,11 +24,18 @@ constexpr int32_t kMultiCallAgain = -1;
 constexpr int32_t kMultiOutOfMemory = 3;
 constexpr int32_t kMessageDone = 1;
 
-// Start-up waits for the genre list: a dead host must not hold it for ever.
-constexpr int32_t kGenresConnectTimeout = 30;
-constexpr int32_t kGenresTimeout = 60;
+// The first window waits for the genre list, so a host that accepts and
+// never answers may delay it by a few seconds only; the list is a few
+// kilobytes.
+constexpr int32_t kGenresConnectTimeout = 3;
+constexpr int32_t kGenresTimeout = 4;
 constexpr int32_t kIcecastConnectTimeout = 5;
 constexpr int32_t kStationListConnectTimeout = 30;
+// A polled request keeps every later one out while it runs, so even a
+// server that keeps trickling bytes ends it: the Icecast directory is a few
+// megabytes, a station list far less.
+constexpr int32_t kIcecastTimeout = 60;
+constexpr int32_t kStationListTimeout = 30;
 // A polled request keeps every later one out while it runs, so a server that
 // stops sending for this long ends it; a slow but moving download goes on.
 constexpr int32_t kStalledSeconds = 30;
@@ -79,14 +86,17 @@ int32_t TChannelLoader::GetStationList(const rt::String& url, DirectoryProgress 
 
     rt::String target;
     int32_t connectTimeout = 0;
+    int32_t timeout = 0;
     if (type == TYPE_ICECAST) {
         search = rt::make<TSearchHistory>();
         target = ICE_LIST;
         connectTimeout = kIcecastConnectTimeout;
+        timeout = kIcecastTimeout;
     } else {
         search = TSearchHistory::NewSearch(text, type);
         target = URL_SEARCH + url;
         connectTimeout = kStationListConnectTimeout;
+        timeout = kStationListTimeout;
     }
 
     multi = transfer::TCurlMulti::Create();  // the previous set goes, and with it its transfers
@@ -95,6 +105,7 @@ int32_t TChannelLoader::GetStationList(const rt::String& url, DirectoryProgress 
         easy->setOptString(kOptUrl, target);
         easy->setWriteString();
         easy->setOptInt(kOptConnectTimeout, connectTimeout);
+        easy->setOptInt(kOptTimeout, timeout);
         easy->setOptInt(kOptLowSpeedLimit, 1);
         easy->setOptInt(kOptLowSpeedTime, kStalledSeconds);
         easy->setProgressCallback(std::move(progressFn), std::move(data));
