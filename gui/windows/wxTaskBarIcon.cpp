@@ -77,6 +77,11 @@ rt::Ref<wxTaskBarIcon> wxTaskBarIcon::CreateTaskBarIcon()
     return rt::make<wxTaskBarIcon>()->Create();
 }
 
+int32_t wxTaskBarIcon::IsAvailable()
+{
+    return ::wxTaskBarIcon::IsAvailable() ? 1 : 0;
+}
+
 rt::Ref<wxTaskBarIcon> wxTaskBarIcon::Create()
 {
     taskBarIconModuleInit();

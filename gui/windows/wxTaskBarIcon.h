@@ -24,6 +24,9 @@ public:
     static rt::Ref<wxTaskBarIcon> _create(void* ptr);
     static rt::Ref<wxTaskBarIcon> _find(void* ptr);
     static rt::Ref<wxTaskBarIcon> CreateTaskBarIcon();
+    // 1 when the desktop has a notification area to show an icon in (asked
+    // anew each time: a tray can come and go while the program runs).
+    static int32_t IsAvailable();
     // Makes and registers the native icon, then OnInit(). Returns this wrapper.
     virtual rt::Ref<wxTaskBarIcon> Create();
     // The menu to show; the null object (here) shows none.

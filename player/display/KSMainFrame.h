@@ -101,6 +101,8 @@ public:
     virtual int32_t OnRemoveFavourite(const rt::Ref<gui::wxCommandEvent>& event);
     virtual int32_t OnSelectFavourite(const rt::Ref<gui::wxCommandEvent>& event);
     void ShowAbout();
+    // HIDE: into the tray, or minimised where the desktop has none.
+    void HideToTray();
 
     // Painting.
     int32_t OnPaint(const rt::Ref<gui::wxPaintEvent>& event) override;

@@ -17,6 +17,7 @@
 #include "gui/system/wxConfigBase.h"
 #include "gui/windows/wxMenu.h"
 #include "gui/windows/wxSizer.h"
+#include "gui/windows/wxTaskBarIcon.h"
 #include "player/PlayerGlobals.h"
 #include "player/Translate.h"
 #include "player/dialogs/ChannelSearchDlg.h"
@@ -36,6 +37,7 @@ constexpr int32_t kHide = 5;
 constexpr int32_t kFirstFavouriteButton = 6;
 constexpr int32_t kSetupStyle = 0x20001800;  // caption, system menu, close box
 constexpr int32_t kCentreBoth = 12;
+constexpr int32_t kNoTaskBarButton = 0x0002;
 
 // Stations often give their home page without a scheme ("www.example.org"),
 // and the browser is handed web addresses only: such a page is an http one.
@@ -141,7 +143,7 @@ int32_t KSMainFrame::OnLeftUp(const rt::Ref<gui::wxMouseEvent>& event)
                 gui::wxLaunchDefaultBrowser(homePageAddress(chanUrl), 0);
             break;
         case kHide:
-            Hide();
+            HideToTray();
             break;
         default:
             if (id >= kFirstFavouriteButton && id < kButtonCount) {
@@ -266,6 +268,18 @@ int32_t KSMainFrame::OnSelectFavourite(const rt::Ref<gui::wxCommandEvent>&)
     if (slot && !slot->url.empty())
         newTrack(slot->url, slot->name);
     return 0;
+}
+
+void KSMainFrame::HideToTray()
+{
+    if (gui::wxTaskBarIcon::IsAvailable()) {
+        Hide();
+        return;
+    }
+    // No notification area to come back from: the window is minimised
+    // instead, and it needs a task-bar button for the way back.
+    SetWindowStyleFlag(GetWindowStyleFlag() & ~kNoTaskBarButton);
+    Iconize(1);
 }
 
 void KSMainFrame::ShowAbout()

@@ -1,0 +1,184 @@
+// The program on desktops and hosts that are less than kind: no tray to hide
+// into, a directory host that never answers, the first-run chooser, and
+// station URLs that look like shell variables.
+
+#include "tests/e2e/ProgramSession.h"
+
+#include "tests/support/directory/DirectoryDocuments.h"
+#include "tests/support/http/CommandRun.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+void serveDirectories(testsupport::FixtureServer& server)
+{
+    server.addDocument("/sbin/newxml.phtml", testsupport::genreListDocument(), "text/xml");
+    server.addDocument("/yp.xml", testsupport::icecastDirectoryDocument(), "text/xml");
+}
+
+// A stored language, so no chooser comes first.
+constexpr const char* kKnownUser = "[Global]\nlanguageId=0\n";
+
+void doubleClickPower(ProgramSession& session, const std::string& window)
+{
+    session.xdotool("mousemove --window " + window + " 266 60 click --repeat 2 --delay 120 1");
+}
+
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+// A window manager on the session's display: minimising needs one, and a
+// desktop without a tray still has one. It keeps no notification area.
+class WindowManager {
+public:
+    explicit WindowManager(const ProgramSession& session)
+    {
+        pid = fork();
+        if (pid == 0) {
+            setenv("DISPLAY", session.displayName().c_str(), 1);
+            setenv("HOME", session.home().c_str(), 1);
+            int devnull = open("/dev/null", O_RDWR);
+            dup2(devnull, STDOUT_FILENO);
+            dup2(devnull, STDERR_FILENO);
+            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::string display = session.displayName();
+        running = waitFor(
+            [&] {
+                return testsupport::runCommand("DISPLAY=" + display +
+                                               " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
+                           .output.find("window id") != std::string::npos;
+            },
+            10s);
+    }
+    ~WindowManager()
+    {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool running = false;
+
+private:
+    pid_t pid = -1;
+};
+
+// Without a notification area, HIDE minimises the window, with a task-bar
+// button to bring it back, instead of leaving nothing to click.
+TEST(ProgramDesktop, HideWithoutATrayMinimisesToTheTaskBar)
+{
+    ProgramSession session;
+    serveDirectories(session.fixture());
+    session.writeConfig(kKnownUser);
+    WindowManager manager(session);
+    ASSERT_TRUE(manager.running) << "openbox did not start";
+    session.start();
+
+    auto display = session.waitForWindow("^Kestrune$", 30s);
+    ASSERT_TRUE(display) << session.programOutput();
+    auto state = [&](const std::string& property) { return session.windowProperty(*display, property); };
+    // The press and the release on HIDE.
+    session.xdotool("mousemove --window " + *display + " 226 81 click 1");
+    EXPECT_TRUE(waitFor([&] { return state("WM_STATE").find("Iconic") != std::string::npos; }, 10s))
+        << state("WM_STATE");
+    std::string netState = state("_NET_WM_STATE");
+    EXPECT_NE(netState.find("_NET_WM_STATE_HIDDEN"), std::string::npos) << netState;
+    EXPECT_EQ(netState.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << netState;
+
+    // What a click on the task-bar button asks of the window manager.
+    session.xdotool("windowactivate " + *display);
+    EXPECT_TRUE(waitFor([&] { return state("WM_STATE").find("Normal") != std::string::npos; }, 10s))
+        << state("WM_STATE");
+    ASSERT_TRUE(session.waitForWindow("^Kestrune$", 10s));
+
+    doubleClickPower(session, *display);
+    ASSERT_EQ(session.waitForExit(20s), 0) << session.programOutput();
+    EXPECT_EQ(iniValue(session.readConfig(), "Global", "volume"), "50");
+}
+
+// The first window waits for the genre list; a host that takes the request
+// and never answers holds it back only a few seconds.
+TEST(ProgramDesktop, WindowShowsSoonWhenTheDirectoryNeverAnswers)
+{
+    ProgramSession session;
+    session.fixture().addStall("/sbin/newxml.phtml", testsupport::Stall::BeforeHeaders);
+    session.fixture().addStall("/yp.xml", testsupport::Stall::BeforeHeaders);
+    session.writeConfig(kKnownUser);
+
+    const auto start = std::chrono::steady_clock::now();
+    session.start();
+    auto display = session.waitForWindow("^Kestrune$", 30s);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(display) << session.programOutput();
+    EXPECT_LT(waited, 6s);
+
+    doubleClickPower(session, *display);
+    EXPECT_EQ(session.waitForExit(20s), 0) << session.programOutput();
+}
+
+// The store reads values as written: a "$" in a station URL is the station's,
+// not a variable of the user's environment.
+TEST(ProgramDesktop, DollarsInAFavouriteStayAsWritten)
+{
+    const std::string url = "http://radio.test/$HOME/${X}/live";
+    ProgramSession session;
+    serveDirectories(session.fixture());
+    testsupport::StreamOptions station;
+    station.name = "Dollar Radio";
+    station.realTime = true;
+    session.fixture().addStream("/$HOME/${X}/live", station);
+    session.writeConfig(std::string(kKnownUser) +
+                        "[Favourites/0]\n"
+                        "name=$HOME ${X}\n"
+                        "url=" + url + "\n");
+    // Both would expand to something else if the store expanded them.
+    setenv("X", "expanded", 1);
+    session.start();
+    unsetenv("X");
+
+    auto display = session.waitForWindow("^Kestrune$", 30s);
+    ASSERT_TRUE(display) << session.programOutput();
+    // The first preset, pressed and released.
+    session.xdotool("mousemove --window " + *display + " 51 102 click 1");
+    EXPECT_TRUE(waitFor(
+        [&] {
+            auto requests = session.fixture().requests();
+            return std::any_of(requests.begin(), requests.end(), [&](const testsupport::Request& r) {
+                return r.host == "radio.test" && r.path == "/$HOME/${X}/live";
+            });
+        },
+        10s));
+
+    doubleClickPower(session, *display);
+    ASSERT_EQ(session.waitForExit(20s), 0) << session.programOutput();
+    std::string config = session.readConfig();
+    EXPECT_EQ(iniValue(config, "Favourites/0", "url"), url) << config;
+    EXPECT_EQ(iniValue(config, "Favourites/0", "name"), "$HOME ${X}") << config;
+    EXPECT_EQ(iniValue(config, "Global", "lastChannel"), url) << config;
+}
+
+}  // namespace
+}  // namespace e2e
