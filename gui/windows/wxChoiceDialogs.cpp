@@ -8,6 +8,9 @@
 #include "gui/windows/ZelDialog.h"
 
 #include <wx/listbox.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -133,6 +136,34 @@ int32_t wxMultiChoiceDialog::SetSelections(const std::vector<int32_t>& indexes)
     return 0;
 }
 
+namespace {
+
+// The toolkit's own prompt functions drop the list's size they are given,
+// and the list they make shows two and a half rows on GTK (its scroll bar
+// squeezed below its minimum): this prompt gives the list the size asked
+// for, or more when its entries need more.
+class ChoicePrompt : public ::wxSingleChoiceDialog {
+public:
+    ChoicePrompt(const rt::String& message, const rt::String& caption,
+                 const std::vector<rt::String>& choices, const rt::Ref<gui::wxWindow>& parent,
+                 int32_t x, int32_t y, int32_t centre, int32_t width, int32_t height)
+    {
+        const bool centred = (centre & 0xFF) != 0;
+        long style = wxCHOICEDLG_STYLE & ~wxCENTRE;
+        Create(gui::wxWindow::nativeOf(parent), toWxString(message), toWxString(caption),
+               toWxArrayString(choices), nullptr, style, ::wxPoint(x, y));
+        if (m_listbox) {
+            const ::wxSize best = m_listbox->GetBestSize();
+            m_listbox->SetMinSize(::wxSize(std::max(width, best.x), std::max(height, best.y)));
+            GetSizer()->SetSizeHints(this);
+        }
+        if (centred)
+            Centre(wxBOTH);
+    }
+};
+
+}  // namespace
+
 int32_t wxGetSingleChoiceIndex(const rt::String& message, const rt::String& caption,
                                const std::vector<rt::String>& choices,
                                const rt::Ref<wxWindow>& parent, int32_t x, int32_t y,
@@ -141,9 +172,8 @@ int32_t wxGetSingleChoiceIndex(const rt::String& message, const rt::String& capt
     choiceDialogModuleInit();
     if (choices.empty())
         return -1;  // the toolkit asserts on an empty list
-    return ::wxGetSingleChoiceIndex(toWxString(message), toWxString(caption),
-                                    toWxArrayString(choices), wxWindow::nativeOf(parent), x, y,
-                                    (centre & 0xFF) != 0, width, height);
+    ChoicePrompt prompt(message, caption, choices, parent, x, y, centre, width, height);
+    return prompt.ShowModal() == wxID_OK ? prompt.GetSelection() : -1;
 }
 
 rt::String wxGetSingleChoice(const rt::String& message, const rt::String& caption,
@@ -154,9 +184,9 @@ rt::String wxGetSingleChoice(const rt::String& message, const rt::String& captio
     choiceDialogModuleInit();
     if (choices.empty())
         return {};
-    return fromWxString(::wxGetSingleChoice(toWxString(message), toWxString(caption),
-                                            toWxArrayString(choices), wxWindow::nativeOf(parent),
-                                            x, y, (centre & 0xFF) != 0, width, height));
+    ChoicePrompt prompt(message, caption, choices, parent, x, y, centre, width, height);
+    return prompt.ShowModal() == wxID_OK ? fromWxString(prompt.GetStringSelection())
+                                         : rt::String();
 }
 
 }  // namespace gui

@@ -15,6 +15,7 @@
 #include "gui/controls/wxStaticText.h"
 #include "gui/controls/wxTextCtrl.h"
 #include "gui/core/EventNumbers.h"
+#include "gui/core/wxFont.h"
 #include "gui/core/wxTimer.h"
 #include "gui/system/wxConfigBase.h"
 #include "gui/windows/wxMenu.h"
@@ -33,6 +34,9 @@ namespace {
 constexpr int32_t kAlignLeft = 0;
 constexpr int32_t kAlignCentre = 2;
 constexpr int32_t kMinColumnWidth = 20;
+// The header draws its text this far in from either edge of the column.
+constexpr int32_t kHeaderTextMargin = 5;
+constexpr int32_t kCurrentColumn = 3;
 
 // Caption, system menu, close, minimise and maximise boxes, resizable border.
 constexpr int32_t kSearchStyle = 0x20001E40;
@@ -60,6 +64,14 @@ const ColumnHeader kHeaders[] = {
     {&ChannelSearchDlgBase::listCustom, 0, u"Name", 250, kAlignLeft},
     {&ChannelSearchDlgBase::listCustom, 1, u"URL", 250, kAlignLeft},
 };
+
+// The narrowest column that shows the header's whole text.
+int32_t headerWidth(const rt::Ref<gui::wxListCtrl>& list, const rt::String& text)
+{
+    int32_t width = 0, height = 0, descent = 0, leading = 0;
+    list->GetTextExtent(text, width, height, descent, leading, {}, 0);
+    return width + 2 * kHeaderTextMargin;
+}
 
 }  // namespace
 
@@ -108,7 +120,21 @@ int32_t ChannelSearchDlg::GetColumnWidth(const rt::Ref<gui::wxListCtrl>& list, i
 
 void ChannelSearchDlg::CheckSizes()
 {
-    listChannel->SetColumnWidth(3, GetColumnWidth(listChannel, 3, 0));
+    // A translated header can be longer than the width made for the English
+    // one: its column grows to show it whole, and the last column, which
+    // takes what is left, never gets narrower than its header.
+    int32_t currentFit = kMinColumnWidth;
+    for (const ColumnHeader& header : kHeaders) {
+        if (header.list != &ChannelSearchDlgBase::listChannel)
+            continue;
+        const int32_t fit = headerWidth(listChannel, tr(header.header));
+        if (header.column == kCurrentColumn)
+            currentFit = fit;
+        else if (listChannel->GetColumnWidth(header.column) < fit)
+            listChannel->SetColumnWidth(header.column, fit);
+    }
+    listChannel->SetColumnWidth(kCurrentColumn,
+                                std::max(currentFit, GetColumnWidth(listChannel, kCurrentColumn, 0)));
     // Name and URL share the width evenly.
     for (const rt::Ref<gui::wxListCtrl>& list : {listFavourites, listCustom}) {
         int32_t whole = GetColumnWidth(list, 1, 1);

@@ -139,6 +139,27 @@ TEST(ProgramDesktop, WindowShowsSoonWhenTheDirectoryNeverAnswers)
     EXPECT_EQ(session.waitForExit(20s), 0) << session.programOutput();
 }
 
+// The chooser's list is tall enough for every language: no scroll bar
+// squeezed below its size, which the toolkit reports as critical.
+TEST(ProgramDesktop, FirstRunChooserShowsWithoutToolkitWarnings)
+{
+    ProgramSession session;
+    serveDirectories(session.fixture());
+    session.start();
+
+    auto chooser = session.waitForWindow("^Language$", 30s);
+    ASSERT_TRUE(chooser) << session.programOutput();
+    std::this_thread::sleep_for(500ms);  // laid out and drawn
+    session.xdotool("windowfocus --sync " + *chooser);
+    session.xdotool("key Escape");
+    auto display = session.waitForWindow("^Kestrune$", 30s);
+    ASSERT_TRUE(display) << session.programOutput();
+    doubleClickPower(session, *display);
+    ASSERT_EQ(session.waitForExit(20s), 0) << session.programOutput();
+    EXPECT_EQ(session.programOutput().find("Gtk-CRITICAL"), std::string::npos)
+        << session.programOutput();
+}
+
 // The store reads values as written: a "$" in a station URL is the station's,
 // not a variable of the user's environment.
 TEST(ProgramDesktop, DollarsInAFavouriteStayAsWritten)
