@@ -15,6 +15,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <vector>
 #include <thread>
 
 namespace e2e {
@@ -27,6 +31,8 @@ void serveDirectories(testsupport::FixtureServer& server)
     server.addDocument("/sbin/newxml.phtml", testsupport::genreListDocument(), "text/xml");
     server.addDocument("/yp.xml", testsupport::icecastDirectoryDocument(), "text/xml");
 }
+
+constexpr int kDisplayWidth = 294;
 
 // A stored language, so no chooser comes first.
 constexpr const char* kKnownUser = "[Global]\nlanguageId=0\n";
@@ -47,11 +53,12 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
     return true;
 }
 
-// A window manager on the session's display: minimising needs one, and a
-// desktop without a tray still has one. It keeps no notification area.
-class WindowManager {
+// A desktop program on the session's display for the life of the object:
+// the window manager, or a notification area.
+class DesktopHelper {
 public:
-    explicit WindowManager(const ProgramSession& session)
+    DesktopHelper(const ProgramSession& session, std::vector<std::string> command,
+                  const std::function<bool()>& ready)
     {
         pid = fork();
         if (pid == 0) {
@@ -60,31 +67,53 @@ public:
             int devnull = open("/dev/null", O_RDWR);
             dup2(devnull, STDOUT_FILENO);
             dup2(devnull, STDERR_FILENO);
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            std::vector<char*> argv;
+            for (std::string& word : command)
+                argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
             _exit(127);
         }
-        std::string display = session.displayName();
-        running = waitFor(
-            [&] {
-                return testsupport::runCommand("DISPLAY=" + display +
-                                               " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
-                           .output.find("window id") != std::string::npos;
-            },
-            10s);
+        running = waitFor(ready, 10s);
     }
-    ~WindowManager()
+    ~DesktopHelper()
     {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
+    DesktopHelper(const DesktopHelper&) = delete;
+    DesktopHelper& operator=(const DesktopHelper&) = delete;
 
     bool running = false;
 
 private:
     pid_t pid = -1;
 };
+
+// Minimising needs a window manager, and a desktop without a tray still has
+// one. This one keeps no notification area.
+std::unique_ptr<DesktopHelper> windowManager(ProgramSession& session)
+{
+    std::string display = session.displayName();
+    return std::make_unique<DesktopHelper>(
+        session, std::vector<std::string>{"openbox", "--sm-disable"}, [display] {
+            return testsupport::runCommand("DISPLAY=" + display +
+                                           " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
+                       .output.find("window id") != std::string::npos;
+        });
+}
+
+// Every visible window of the program, display window and tray icon alike
+// (the search ignores case).
+std::vector<std::string> programWindows(ProgramSession& session)
+{
+    std::istringstream found(session.xdotool("search --onlyvisible --name '^Kestrune$'"));
+    std::vector<std::string> windows;
+    for (std::string window; std::getline(found, window);)
+        if (!window.empty())
+            windows.push_back(window);
+    return windows;
+}
 
 // Without a notification area, HIDE minimises the window, with a task-bar
 // button to bring it back, instead of leaving nothing to click.
@@ -93,8 +122,8 @@ TEST(ProgramDesktop, HideWithoutATrayMinimisesToTheTaskBar)
     ProgramSession session;
     serveDirectories(session.fixture());
     session.writeConfig(kKnownUser);
-    WindowManager manager(session);
-    ASSERT_TRUE(manager.running) << "openbox did not start";
+    auto manager = windowManager(session);
+    ASSERT_TRUE(manager->running) << "openbox did not start";
     session.start();
 
     auto display = session.waitForWindow("^Kestrune$", 30s);
@@ -134,6 +163,49 @@ TEST(ProgramDesktop, WindowShowsSoonWhenTheDirectoryNeverAnswers)
     const auto waited = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(display) << session.programOutput();
     EXPECT_LT(waited, 6s);
+
+    doubleClickPower(session, *display);
+    EXPECT_EQ(session.waitForExit(20s), 0) << session.programOutput();
+}
+
+// With a notification area HIDE is what it always was: the window goes into
+// the tray, and a click on the icon brings it back.
+TEST(ProgramDesktop, HideWithATrayGoesToTheTrayAndComesBackOnAClick)
+{
+    ProgramSession session;
+    serveDirectories(session.fixture());
+    session.writeConfig(kKnownUser);
+    DesktopHelper tray(session,
+                       {"trayer", "--edge", "top", "--align", "right", "--width", "10",
+                        "--height", "32"},
+                       [&] { return !session.xdotool("search --onlyvisible --class '^trayer$'").empty(); });
+    ASSERT_TRUE(tray.running) << "trayer did not start";
+    session.start();
+
+    // The display window and its icon in the tray, told apart by their size.
+    std::optional<std::string> display;
+    std::string icon;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const std::string& window : programWindows(session)) {
+                auto g = session.geometry(window);
+                if (g && g->width == kDisplayWidth)
+                    display = window;
+                else if (g)
+                    icon = window;
+            }
+            return display && !icon.empty();
+        },
+        30s))
+        << session.programOutput();
+
+    session.xdotool("mousemove --window " + *display + " 226 81 click 1");
+    EXPECT_TRUE(waitFor([&] { return programWindows(session) == std::vector<std::string>{icon}; }, 10s))
+        << testing::PrintToString(programWindows(session)) << " icon " << icon << " display " << *display;
+    EXPECT_EQ(session.windowProperty(*display, "WM_STATE").find("Iconic"), std::string::npos);
+
+    session.xdotool("mousemove --window " + icon + " 5 5 click 1");
+    EXPECT_TRUE(waitFor([&] { return programWindows(session).size() == 2; }, 10s));
 
     doubleClickPower(session, *display);
     EXPECT_EQ(session.waitForExit(20s), 0) << session.programOutput();
