@@ -112,8 +112,12 @@ TEST_F(DisplayInput, AButtonActsOnlyWhenPressedAndReleasedOnIt)
     release(kSetupX, kSetupY);
     EXPECT_FALSE(frame->setup);
 
+    // The test display has no tray to hide into: HIDE minimises the window
+    // and gives it a task-bar button to come back by.
+    ASSERT_NE(frame->GetWindowStyleFlag() & kNoTaskBarButton, 0);
     click(kHideX, kHideY);
-    EXPECT_EQ(frame->IsShown(), 0);
+    EXPECT_EQ(frame->IsShown(), 1);
+    EXPECT_EQ(frame->GetWindowStyleFlag() & kNoTaskBarButton, 0);
 }
 
 TEST_F(DisplayInput, ThePowerKnobTogglesPauseOnlyWhenReleasedOnIt)
