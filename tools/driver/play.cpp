@@ -1,20 +1,23 @@
 // play URL [--seconds N]: opens an internet stream as the player does, and
 // prints its headers, title and Ogg changes, state, levels and buffer.
+// Between its once-a-second reports it sleeps until the engine has news.
 
 #include "DriverCommand.h"
 
 #ifdef KESTRUNE_DRIVER_PLAY
 
+#include "platform/audio/AudioApi.h"
 #include "wrappers/audio/BassModule.h"
 #include "wrappers/audio/TBass.h"
 #include "wrappers/audio/TBassStream.h"
 #include "wrappers/audio/TBassSyncData.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -25,7 +28,45 @@ constexpr int32_t kConfigNetPlaylist = 21, kConfigNetPrebuffer = 15;
 constexpr int32_t kTagOgg = 2, kTagHttp = 3, kTagIcy = 4, kTagMeta = 5;
 constexpr int32_t kSyncMeta = 4, kSyncOggChange = 12;
 constexpr int32_t kFilePosEnd = 2, kFilePosBuffer = 5;
-constexpr auto kTick = std::chrono::milliseconds(50);
+constexpr auto kReportEvery = std::chrono::seconds(1);
+
+// The sync record is what the player polls on its 50 ms timer. The driver has
+// no timer to poll with, so it arms the same events, and the end, straight on
+// the engine as well, with a procedure that only wakes it; what it prints
+// still comes from the record.
+class Wake {
+public:
+    static void proc(BassHSync, BassDword, BassDword, void* user) noexcept
+    {
+        static_cast<Wake*>(user)->raise();
+    }
+    void arm(BassDword channel)
+    {
+        for (BassDword type : {BASS_SYNCTYPE_META, BASS_SYNCTYPE_OGG_CHANGE, BASS_SYNCTYPE_END, BASS_SYNCTYPE_FREE})
+            BASS_ChannelSetSync(channel, type, 0, proc, this);
+    }
+    // Until a sync fired since the last call, or until the deadline.
+    void waitUntil(std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_until(lock, deadline, [this] { return raised; });
+        raised = false;
+    }
+
+private:
+    void raise()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            raised = true;
+        }
+        changed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool raised = false;
+};
 
 void printLines(const char* prefix, const std::vector<rt::String>& lines)
 {
@@ -90,14 +131,18 @@ int play(const std::vector<std::string>& args)
     printLines("tag4", stream->GetTags(kTagIcy));
     printLines("tag3", stream->GetTags(kTagHttp));
     rt::Ref<TBassSyncData> syncData = rt::make<TBassSyncData>();
+    Wake wake;  // outlives TBass::Free, which fires the stream's last syncs
     stream->SetSync(kSyncMeta, 0, syncData);
     stream->SetSync(kSyncOggChange, 0, syncData);
+    wake.arm(static_cast<BassDword>(stream->handle));
     stream->Play(0);
 
     const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
     auto nextReport = start;
     int32_t lastState = -1;
-    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
+    while (std::chrono::steady_clock::now() < end) {
         if (syncData->isSet())
             reportSync(*stream);
         const int32_t state = stream->IsActive();
@@ -107,10 +152,10 @@ int play(const std::vector<std::string>& args)
         }
         if (std::chrono::steady_clock::now() >= nextReport) {
             reportLevelAndBuffer(*stream);
-            nextReport += std::chrono::seconds(1);
+            nextReport += kReportEvery;
         }
         std::fflush(stdout);
-        std::this_thread::sleep_for(kTick);
+        wake.waitUntil(std::min(nextReport, end));
     }
     TBass::Free();
     return 0;
