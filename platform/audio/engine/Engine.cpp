@@ -90,7 +90,11 @@ std::shared_ptr<Channel> newChannel(BassDword flags)
     requireReady();
     Engine& engine = theEngine();
     uint32_t rate = engine.rate.load();
-    size_t frames = std::max<size_t>(rate / 10, static_cast<size_t>(rate) * engine.config.playbackBuffer.load() / 1000);
+    // Never shorter than three output blocks, so the decoder refills in
+    // batches while the mixer takes one block after another.
+    uint64_t shortest = std::max<uint64_t>(100, 3 * uint64_t(engine.outputLatencyMs()));
+    uint64_t ms = std::max<uint64_t>(shortest, engine.config.playbackBuffer.load());
+    size_t frames = static_cast<size_t>(rate * ms / 1000);
     return std::make_shared<Channel>(engine.newHandle(), flags, rate, frames);
 }
 

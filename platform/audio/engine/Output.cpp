@@ -12,9 +12,19 @@ namespace engine {
 
 namespace {
 
-constexpr int kSdlBlockFrames = 2048;  // ~46 ms: well inside the playback buffer
-// No one listens: a long block means few wake-ups, and the clock still keeps real time.
+// A block of about a tenth of a second wakes the output ten times a second,
+// and a change of volume, mute or pause is still heard about a block later.
 constexpr auto kClockTick = std::chrono::milliseconds(100);
+
+// SDL's blocks are a power of two frames long: the one nearest a tick.
+Uint16 sdlBlockFrames(uint32_t rate)
+{
+    uint32_t tick = static_cast<uint32_t>(rate * kClockTick.count() / 1000);
+    uint32_t frames = 256;
+    while (frames < 32768 && frames * 3 / 2 < tick)
+        frames *= 2;
+    return static_cast<Uint16>(frames);
+}
 
 bool startSdlAudio()
 {
@@ -135,7 +145,7 @@ std::unique_ptr<Output> openSdlOutput(const std::string& name, uint32_t rate, Mi
     want.freq = static_cast<int>(rate);
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = kSdlBlockFrames;
+    want.samples = sdlBlockFrames(rate);
     want.callback = &SdlOutput::callback;
     want.userdata = &mixer;
     SDL_AudioSpec have{};

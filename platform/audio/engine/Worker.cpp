@@ -12,6 +12,9 @@ namespace {
 
 constexpr auto kIdleWait = std::chrono::milliseconds(10);
 constexpr auto kLongestWait = std::chrono::seconds(1);
+// What the ring keeps beyond the output's next block when the decoder lets it
+// run down before refilling it whole.
+constexpr auto kRefillMargin = std::chrono::milliseconds(100);
 constexpr size_t kChunk = 8192;  // samples produced per step
 // Output samples a step aims to add to the backlog. At least one input frame
 // goes in, so only a ratio past that (a user stream's own rate) makes more.
@@ -236,11 +239,14 @@ void decodeLoop(Channel& channel)
             progressed = true;
         }
 
-        // With nothing timed pending, sleep until about half the ring has played.
+        // With nothing timed pending, sleep until the ring is down to the
+        // output's next block and a margin, then refill it whole: a few large
+        // batches a second instead of many small ones.
         auto wait = kIdleWait;
         if (!progressed && channel.slides.empty() && !channel.hasPendingPositions()) {
-            auto half = std::chrono::milliseconds(channel.pcm.available() / 2 * 1000 / channel.deviceRate / 2);
-            wait = std::clamp<std::chrono::milliseconds>(half, kIdleWait, kLongestWait);
+            auto buffered = std::chrono::milliseconds(channel.pcm.available() / 2 * 1000 / channel.deviceRate);
+            auto lowWater = std::chrono::milliseconds(theEngine().outputLatencyMs()) + kRefillMargin;
+            wait = std::clamp<std::chrono::milliseconds>(buffered - lowWater, kIdleWait, kLongestWait);
         }
         lock.lock();
         if (!progressed)
