@@ -106,7 +106,7 @@ BassDword BASS_ChannelIsActive(BassDword handle)
     return entry<BassDword>(BASS_STATE_STOPPED, [&] {
         auto channel = channelOf(handle);
         int state = channel->state.load();
-        if (state == BASS_STATE_PLAYING && channel->starved.load())
+        if (state == BASS_STATE_PLAYING && channel->buffering->stalled())
             return static_cast<BassDword>(BASS_STATE_STALLED);
         return static_cast<BassDword>(state);
     });

@@ -9,7 +9,8 @@ std::atomic<BassHSync> nextSync{0x40000001};
 }
 
 Channel::Channel(BassDword handle, BassDword flags, uint32_t deviceRate, size_t ringFrames)
-    : handle(handle), deviceRate(deviceRate), flags(flags), pcm(ringFrames * 2)
+    : handle(handle), deviceRate(deviceRate), buffering(std::make_shared<Buffering>(deviceRate)), flags(flags),
+      pcm(ringFrames * 2)
 {
 }
 

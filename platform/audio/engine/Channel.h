@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/audio/AudioApi.h"
+#include "platform/audio/engine/Buffering.h"
 #include "platform/audio/engine/Producer.h"
 #include "platform/audio/engine/Ring.h"
 
@@ -64,13 +65,15 @@ public:
     int64_t fileBytes = -1;   // the file's length, -1 for streams without a file
     std::shared_ptr<UrlConnection> urlState;  // URL streams only
     std::function<void()> onFree;  // called once when freed, before the worker is joined
+    // Its stalls, and an internet stream's download ring: its own, or its
+    // connection's for a URL stream.
+    std::shared_ptr<Buffering> buffering;
 
     size_t bytesPerFrame() const { return sourceChannels * (floatSamples ? 4 : 2); }
 
     // Shared with the mixer and callers.
     std::atomic<BassDword> flags;
-    std::atomic<int> state{BASS_STATE_STOPPED};  // STOPPED, PLAYING or PAUSED; stalls come from starved
-    std::atomic<bool> starved{false};            // the mixer found the ring empty while playing
+    std::atomic<int> state{BASS_STATE_STOPPED};  // STOPPED, PLAYING or PAUSED; stalls come from buffering
     std::atomic<bool> locked{false};
     std::atomic<bool> held{false};               // the mixer keeps off while the worker resets the ring
     std::atomic<bool> dead{false};

@@ -9,7 +9,7 @@
 namespace engine {
 
 Mixer::Mixer(uint32_t rate)
-    : rate(rate), levelFrames(std::max<size_t>(1, rate / 50)), resumeFrames(rate / 10)
+    : rate(rate), levelFrames(std::max<size_t>(1, rate / 50))
 {
 }
 
@@ -84,14 +84,9 @@ bool Mixer::takesPart(Channel& channel) noexcept
             channel.level.store(0, std::memory_order_relaxed);
         return false;
     }
-    // A channel that ran dry waits for a little audio before it plays
-    // again, so a slow source stalls cleanly instead of stuttering.
-    if (channel.starved.load(std::memory_order_relaxed)) {
-        if (!channel.finished.load() && channel.pcm.available() / 2 < resumeFrames) {
-            channel.level.store(0, std::memory_order_relaxed);
-            return false;
-        }
-        channel.starved.store(false, std::memory_order_relaxed);
+    if (!channel.buffering->playsOn(channel.pcm.available() / 2, channel.finished.load())) {
+        channel.level.store(0, std::memory_order_relaxed);
+        return false;
     }
     return true;
 }
@@ -128,8 +123,7 @@ void Mixer::mixChannel(Channel& channel, float* out, size_t samples, float maste
             std::memset(out + got, 0, (samples - got) * sizeof(float));
         else if (out && last)
             clampRun(out + got, samples - got);  // earlier channels' sums past this one's end
-        if (!finished)
-            channel.starved.store(true, std::memory_order_relaxed);
+        channel.buffering->ranShort(finished);
     }
     auto scale = [](float value) { return static_cast<uint32_t>(std::lround(std::min(value, 1.0f) * 32768.0f)); };
     channel.level.store(scale(peak[0]) | (scale(peak[1]) << 16), std::memory_order_relaxed);

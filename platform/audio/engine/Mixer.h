@@ -36,7 +36,6 @@ private:
 
     uint32_t rate;
     size_t levelFrames;   // ~20 ms
-    size_t resumeFrames;  // ~100 ms buffered before a stalled channel plays on
     std::array<std::atomic<Channel*>, kSlots> slots{};
     std::mutex slotMutex;  // callers only, to pick a free slot
 };

@@ -15,53 +15,28 @@ constexpr auto kFirstBackoff = std::chrono::milliseconds(500);
 constexpr auto kReconnectBudget = std::chrono::seconds(30);
 constexpr auto kFreeWait = std::chrono::milliseconds(900);
 constexpr char kUserAgent[] = "Kestrune/0.1";
-// Holding off a transfer never lets the audio ahead of playback fall below
-// the output's block plus this margin for the read and the decode after it.
-constexpr auto kHoldMargin = std::chrono::milliseconds(50);
-constexpr auto kMinHold = std::chrono::milliseconds(50);
-constexpr auto kMaxHold = std::chrono::seconds(1);
-// The ring's bytes are timed at no less than this rate: a stream faster than
-// its icy-br, or without one, must not look longer than it is.
-constexpr uint32_t kFastestKbps = 320;
 
-// How long what is buffered lasts at least before the reader runs short. A
-// reader that fills up again whenever the ring runs dry (a pre-buffer is set)
-// counts only the ring; one that plays on counts the channel's decoded samples
-// too. What the decoder keeps inside itself is left out, which errs on the
-// safe side. Nothing counts while the reader waits for its pre-buffer.
-std::chrono::milliseconds bufferedAhead(UrlConnection& connection)
+// A live stream arrives a packet at a time; reading each as it comes costs a
+// wake-up of this thread and the decoder's. While the stream's buffering
+// says enough is ahead, the socket is left to collect a larger batch instead.
+void maybeHold(UrlConnection& connection, Clock::time_point now)
 {
+    if (!connection.easy || !connection.bodyStarted || connection.waitingToReconnect || connection.cancelled.load())
+        return;
     std::shared_ptr<Channel> channel;
-    size_t prebufferBytes;
     {
         std::lock_guard<std::mutex> lock(connection.mutex);
         channel = connection.channel.lock();
-        prebufferBytes = connection.prebufferBytes;
     }
-    if (!channel || !connection.ring || connection.prebuffering.load() || channel->deviceRate == 0)
-        return std::chrono::milliseconds(0);
-    uint64_t compressed = connection.ring->available() * 8 / std::max(connection.kbps, kFastestKbps);
-    uint64_t decoded = prebufferBytes > 0 ? 0 : channel->pcm.available() / 2 * 1000 / channel->deviceRate;
-    return std::chrono::milliseconds(decoded + compressed);
-}
-
-// A live stream arrives a packet at a time; reading each as it comes costs a
-// wake-up of this thread and the decoder's. While enough is buffered, the
-// socket is left to collect a larger batch instead.
-void maybeHold(UrlConnection& connection, Clock::time_point now)
-{
-    if (!connection.easy || !connection.bodyStarted || connection.holding || connection.paused.load()
-        || connection.waitingToReconnect || connection.cancelled.load())
-        return;
+    if (!channel || channel->deviceRate == 0)
+        return;  // nothing plays yet, or any more
+    auto decoded = std::chrono::milliseconds(channel->pcm.available() / 2 * 1000 / channel->deviceRate);
     // Not the output itself: a reference held here could outlive the mixer it plays.
-    auto margin = kHoldMargin + std::chrono::milliseconds(theEngine().outputLatencyMs());
-    auto hold = std::min<std::chrono::milliseconds>(bufferedAhead(connection) - margin, kMaxHold);
-    if (hold < kMinHold)
+    auto block = std::chrono::milliseconds(theEngine().outputLatencyMs());
+    auto hold = connection.buffering->holdFor(decoded, block);
+    if (hold.count() == 0 || curl_easy_pause(connection.easy, CURLPAUSE_RECV) != CURLE_OK)
         return;
-    if (curl_easy_pause(connection.easy, CURLPAUSE_RECV) != CURLE_OK)
-        return;
-    connection.holding = true;
-    connection.holdUntil = now + hold;
+    connection.buffering->holdUntil(now + hold);
 }
 
 
@@ -156,7 +131,7 @@ void Network::start(const std::shared_ptr<UrlConnection>& connection)
         return;
     }
     connection->easy = easy;
-    connection->holding = false;
+    connection->buffering->endHold();
     connection->bodyStarted = false;
     connection->block.clear();
     connection->outOfStep = false;
@@ -178,7 +153,7 @@ void Network::start(const std::shared_ptr<UrlConnection>& connection)
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, bodyThunk);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, connection.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, connection.get());
-    if (connection->offset > 0 && connection->written.load() == 0)
+    if (connection->offset > 0 && connection->buffering->downloaded() == 0)
         curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(connection->offset));
     curl_multi_add_handle(multi, easy);
 }
@@ -208,7 +183,7 @@ void Network::finishTransfer(const std::shared_ptr<UrlConnection>& connection, C
         curl_easy_cleanup(connection->easy);
         connection->easy = nullptr;
     }
-    connection->holding = false;
+    connection->buffering->endHold();
     connection->connected.store(false);
     bool opened;
     {
@@ -287,13 +262,12 @@ void Network::run()
         auto now = Clock::now();
         // A reader's wake-up only makes this loop run: every paused transfer is looked at.
         for (auto& connection : std::vector<std::shared_ptr<UrlConnection>>(live)) {
-            if (connection->easy && connection->holding && connection->holdUntil <= now) {
-                connection->holding = false;
+            Buffering& buffering = *connection->buffering;
+            if (connection->easy && buffering.holding() && *buffering.holdEnds() <= now) {
+                buffering.endHold();
                 curl_easy_pause(connection->easy, CURLPAUSE_CONT);
             }
-            // Resuming only once half the ring is free keeps the pauses few and the reads large.
-            if (connection->easy && connection->paused.load() && connection->ring
-                && connection->ring->space() >= std::max(connection->refusedLength, connection->ring->capacity() / 2))
+            if (connection->easy && buffering.mayResume())
                 curl_easy_pause(connection->easy, CURLPAUSE_CONT);
             if (connection->waitingToReconnect) {
                 if (connection->reconnectAt <= now) {
@@ -324,8 +298,8 @@ void Network::run()
         for (auto& connection : live)
             if (connection->waitingToReconnect)
                 nextTimer = std::min(nextTimer, connection->reconnectAt);
-            else if (connection->holding)
-                nextTimer = std::min(nextTimer, connection->holdUntil);
+            else if (std::optional<Clock::time_point> holdEnd = connection->buffering->holdEnds())
+                nextTimer = std::min(nextTimer, *holdEnd);
         auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextTimer - Clock::now());  // never wakes early to spin
         long curlTimeout = -1;
         curl_multi_timeout(multi, &curlTimeout);

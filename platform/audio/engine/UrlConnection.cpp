@@ -13,8 +13,6 @@ namespace {
 
 constexpr size_t kMaxHeaderLine = 8192;
 constexpr size_t kMaxHeaderLines = 100;
-constexpr size_t kMinRing = 64 * 1024;
-constexpr size_t kMaxRing = 16 * 1024 * 1024;
 constexpr size_t kMaxMetaInterval = 1024 * 1024;
 constexpr uint32_t kDefaultKbps = 128;
 constexpr uint64_t kHealthyBytes = 64 * 1024;
@@ -48,12 +46,11 @@ long toNumber(const std::string& text, long fallback)
 }  // namespace
 
 UrlConnection::UrlConnection(std::string url, uint64_t offset, BassDownloadProc* proc, void* user)
-    : url(std::move(url)), offset(offset), proc(proc), user(user)
+    : url(std::move(url)), offset(offset), proc(proc), user(user),
+      buffering(std::make_shared<Buffering>(theEngine().rate.load(), theEngine().config.netBuffer.load(),
+          theEngine().config.netPrebuffer.load()))
 {
-    Config& config = theEngine().config;
-    timeoutMs = std::max<BassDword>(config.netTimeout.load(), 1);
-    bufferMs = config.netBuffer.load();
-    prebufferPercent = std::min<BassDword>(config.netPrebuffer.load(), 100);
+    timeoutMs = std::max<BassDword>(theEngine().config.netTimeout.load(), 1);
 }
 
 void UrlConnection::notify()
@@ -101,12 +98,11 @@ void UrlConnection::startBody()
     }
     icy = std::make_unique<IcyReader>(interval);
     received = 0;
+    buffering->announcedRate(kbps);
     std::lock_guard<std::mutex> lock(mutex);
     if (headersDone)
         return;  // a reconnection keeps the first response's tags and ring
-    size_t bytes = static_cast<size_t>(std::min<uint64_t>(kMaxRing, uint64_t(bufferMs) * kbps / 8));
-    ring = std::make_unique<Ring<uint8_t>>(std::max(kMinRing, bytes));
-    prebufferBytes = ring->capacity() * prebufferPercent / 100;
+    buffering->openRing(kbps);
     headers = block;
     icyStatus = blockIcy;
     contentType = type;
@@ -131,13 +127,10 @@ size_t UrlConnection::onBody(const char* data, size_t length)
         }
         startBody();
     }
-    if (ring->space() < length) {
-        refusedLength = length;
-        paused.store(true);
+    if (!buffering->accepts(length)) {
         notify();  // a reader waiting for the pre-buffer takes a full ring as enough
         return CURL_WRITEFUNC_PAUSE;  // curl hands the same bytes again once resumed
     }
-    paused.store(false);
     connected.store(true);
     waitingToReconnect = false;
     received += length;
@@ -149,10 +142,9 @@ size_t UrlConnection::onBody(const char* data, size_t length)
     IcyReader::Result result = icy->feed(reinterpret_cast<const uint8_t*>(data), length,
         [&](const uint8_t* bytes, size_t count) { audio.insert(audio.end(), bytes, bytes + count); },
         [&](const std::string& text) { deliverMeta(text); });
-    if (written.load() == 0 && audio.size() >= 4 && std::memcmp(audio.data(), "OggS", 4) == 0)
+    if (buffering->downloaded() == 0 && audio.size() >= 4 && std::memcmp(audio.data(), "OggS", 4) == 0)
         isOgg.store(true);
-    ring->write(audio.data(), audio.size());
-    written.fetch_add(audio.size());
+    buffering->write(audio.data(), audio.size());
     notify();
     if (proc && !audio.empty() && !cancelled.load())
         proc(audio.data(), static_cast<BassDword>(audio.size()), user);

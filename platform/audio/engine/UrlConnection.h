@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/audio/AudioApi.h"
+#include "platform/audio/engine/Buffering.h"
 #include "platform/audio/engine/Channel.h"
 #include "platform/audio/engine/IcyReader.h"
-#include "platform/audio/engine/Ring.h"
 
 #include <curl/curl.h>
 
@@ -30,8 +30,8 @@ public:
     BassDownloadProc* const proc;
     void* const user;
     BassDword timeoutMs;
-    BassDword bufferMs;
-    BassDword prebufferPercent;
+    // The ring and every decision about it; the channel plays by it too.
+    const std::shared_ptr<Buffering> buffering;
 
     // Guards everything below that is not atomic; the condition variable
     // tells readers about headers, data, the end and cancellation.
@@ -50,13 +50,7 @@ public:
     std::atomic<bool> cancelled{false};
     std::atomic<bool> finished{false};  // no byte will be added to the ring again
     std::atomic<bool> connected{false};
-    std::atomic<bool> paused{false};  // the ring is as full as the network can make it
     std::atomic<bool> isOgg{false};
-    std::atomic<bool> prebuffering{false};  // the reader waits for the pre-buffer before it reads on
-    std::atomic<uint64_t> written{0};
-    std::atomic<uint64_t> consumed{0};
-    std::unique_ptr<Ring<uint8_t>> ring;  // made by the network thread before headersDone is set
-    size_t prebufferBytes = 0;
 
     // Network thread only.
     CURL* easy = nullptr;
@@ -69,15 +63,10 @@ public:
     uint64_t received = 0;
     std::unique_ptr<IcyReader> icy;
     bool outOfStep = false;
-    size_t refusedLength = 0;  // the chunk the ring had no room for
     int attempts = 0;
     std::chrono::steady_clock::time_point firstFailure{};
     std::chrono::steady_clock::time_point reconnectAt{};
     bool waitingToReconnect = false;
-    // Reading is held off while plenty is buffered ahead of playback, so a
-    // live stream is read in a few large batches instead of packet by packet.
-    bool holding = false;
-    std::chrono::steady_clock::time_point holdUntil{};
     std::vector<uint8_t> audio;  // one chunk's audio bytes, kept for its capacity
 
     void notify();

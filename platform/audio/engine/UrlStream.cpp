@@ -31,8 +31,8 @@ std::string lower(std::string text)
 
 namespace {
 
-// The decoder's view of the download ring: blocks for data, waits for the
-// pre-buffer after an underrun, and gives up at a deadline while opening.
+// The decoder's view of the download ring: blocks for data while the
+// stream's buffering says to wait, and gives up at a deadline while opening.
 class RingSource : public ByteSource {
 public:
     explicit RingSource(std::shared_ptr<UrlConnection> connection) : connection(std::move(connection)) {}
@@ -42,38 +42,32 @@ public:
     void clearDeadline()
     {
         deadline = Clock::time_point::max();
-        setBuffering(true);
+        connection->buffering->startPlayback();
     }
     bool timedOut() const { return expired; }
 
     size_t read(uint8_t* buffer, size_t count) override
     {
         UrlConnection& c = *connection;
+        Buffering& buffering = *c.buffering;
         std::unique_lock<std::mutex> lock(c.mutex);
         for (;;) {
             if (c.cancelled.load())
                 return 0;
-            size_t available = c.ring->available();
             bool done = c.finished.load();
-            if (buffering && (available >= std::max<size_t>(c.prebufferBytes, 1) || done || c.paused.load())) {
-                setBuffering(false);
-                refilled = true;
-            }
-            if (!buffering && available > 0) {
+            if (buffering.readable(done)) {
                 lock.unlock();
-                size_t got = c.ring->read(buffer, count);
-                c.consumed.fetch_add(got);
-                if (c.paused.load())
+                bool wakeNetwork = false;
+                size_t got = buffering.read(buffer, count, wakeNetwork);
+                if (wakeNetwork)
                     Network::instance().unpause();
                 return got;
             }
-            if (available == 0 && done)
+            bool empty = buffering.waiting() == 0;
+            if (empty && done)
                 return 0;
-            // At a live edge the ring runs empty after every packet while decoded
-            // audio still plays; only a channel that ran dry fills up again, once
-            // a stall, before it goes on.
-            if (available == 0 && !opening())
-                setBuffering(c.prebufferBytes > 0 && ranDry(c));
+            if (empty && !opening())
+                buffering.ranEmpty();
             // Every change a reader waits for is notified; the time-out is only a safety net.
             auto until = std::min(deadline, Clock::now() + std::chrono::seconds(1));
             c.changed.wait_until(lock, until);
@@ -88,27 +82,9 @@ public:
 
 private:
     bool opening() const { return deadline != Clock::time_point::max(); }
-    // Under the connection's mutex. A channel not yet made (opening) or gone
-    // counts as dry; the refill after a stall counts once, until it plays again.
-    bool ranDry(UrlConnection& c)
-    {
-        std::shared_ptr<Channel> channel = c.channel.lock();
-        bool starved = !channel || channel->starved.load();
-        if (!starved)
-            refilled = false;
-        return starved && !refilled;
-    }
-    // The network thread never holds back a transfer whose reader is filling up.
-    void setBuffering(bool value)
-    {
-        buffering = value;
-        connection->prebuffering.store(value);
-    }
 
     std::shared_ptr<UrlConnection> connection;
     Clock::time_point deadline = Clock::time_point::max();
-    bool buffering = false;
-    bool refilled = false;  // the last stall's refill is done; the channel has not played since
     bool expired = false;
 };
 
@@ -221,6 +197,7 @@ BassHStream openUrlStream(const std::string& firstUrl, BassDword offset, BassDwo
             channel->ctype = decoder->ctype();
             channel->plugin = decoder->plugin();
             channel->urlState = connection;
+            channel->buffering = connection->buffering;  // the mixer's stalls feed the reader's refills
             {
                 std::lock_guard<std::mutex> lock(connection->mutex);
                 channel->setTag(connection->icyStatus ? BASS_TAGTYPE_ICY : BASS_TAGTYPE_HTTP, headerBlock(connection->headers));
@@ -245,21 +222,20 @@ BassHStream openUrlStream(const std::string& firstUrl, BassDword offset, BassDwo
 BassQword urlFilePosition(Channel& channel, BassDword mode)
 {
     UrlConnection& connection = *channel.urlState;
-    uint64_t written = connection.written.load();
-    uint64_t consumed = connection.consumed.load();
+    const Buffering& buffering = *connection.buffering;
     switch (mode) {
     case BASS_FILEPOS_CURRENT:
         return static_cast<BassQword>(std::max<int64_t>(0, channel.fileRead.load()));
     case BASS_FILEPOS_DOWNLOAD:
-        return written;
+        return buffering.downloaded();
     case BASS_FILEPOS_END:
-        return connection.ring->capacity();
+        return buffering.capacity();
     case BASS_FILEPOS_START:
         return 0;
     case BASS_FILEPOS_CONNECTED:
         return connection.connected.load() ? 1 : 0;
     case BASS_FILEPOS_BUFFER:
-        return written > consumed ? written - consumed : 0;
+        return buffering.waiting();
     default:
         fail(BASS_ERR_ILLTYPE);
     }

@@ -197,7 +197,7 @@ void reachEnd(Channel& channel, Pipeline& pipeline)
     }
     channel.ended.store(true);
     channel.state.store(BASS_STATE_STOPPED);
-    channel.starved.store(false);
+    channel.buffering->playedToTheEnd();
     channel.fire(BASS_SYNCTYPE_END, 0);
     if (channel.flags.load() & BASS_FLAG_AUTOFREE)
         freeChannel(channel.handle);
