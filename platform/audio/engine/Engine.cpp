@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace {
+constexpr uint64_t kShortestRingMs = 1000;
+}
+
 Engine& theEngine()
 {
     static Engine instance;
@@ -90,10 +94,11 @@ std::shared_ptr<Channel> newChannel(BassDword flags)
     requireReady();
     Engine& engine = theEngine();
     uint32_t rate = engine.rate.load();
-    // Never shorter than three output blocks, so the decoder refills in
-    // batches while the mixer takes one block after another.
-    uint64_t shortest = std::max<uint64_t>(100, 3 * uint64_t(engine.outputLatencyMs()));
-    uint64_t ms = std::max<uint64_t>(shortest, engine.config.playbackBuffer.load());
+    // The playback buffer's length, and never less than a second: the decoder
+    // lets the ring run down to the output's next block before it refills it
+    // whole, so a longer ring means fewer, larger batches. Volume, pan and
+    // pause apply as the mixer takes the samples, not as they are decoded.
+    uint64_t ms = std::max<uint64_t>(kShortestRingMs, engine.config.playbackBuffer.load());
     size_t frames = static_cast<size_t>(rate * ms / 1000);
     return std::make_shared<Channel>(engine.newHandle(), flags, rate, frames);
 }

@@ -59,7 +59,8 @@ Engine& theEngine();
 std::shared_ptr<Channel> channelOf(BassDword handle);
 void requireReady();
 
-// A new channel at the device rate with a ring of the playback buffer's length.
+// A new channel at the device rate with a ring of the playback buffer's length,
+// a second at least.
 std::shared_ptr<Channel> newChannel(BassDword flags);
 // Adds it to the table and the mixer and starts its worker (the decode loop,
 // or channel->work when set).
