@@ -38,7 +38,6 @@ public:
     // Sizes the ring for the first response's announced rate; a reconnection
     // keeps it. Before the reader is told the headers are in.
     void openRing(uint32_t kbps);
-    bool hasRing() const noexcept { return ring != nullptr; }  // any thread, once the headers are in
     size_t capacity() const noexcept { return ring->capacity(); }  // any thread, once the headers are in
     void announcedRate(uint32_t kbps) noexcept { rateKbps = kbps; }  // each response's icy-br, or a guess
     // False when a chunk of this length does not fit: the transfer pauses and

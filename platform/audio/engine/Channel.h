@@ -65,8 +65,8 @@ public:
     int64_t fileBytes = -1;   // the file's length, -1 for streams without a file
     std::shared_ptr<UrlConnection> urlState;  // URL streams only
     std::function<void()> onFree;  // called once when freed, before the worker is joined
-    // Its stalls, and an internet stream's download ring: its own, or its
-    // connection's for a URL stream.
+    // When it stalls and plays on: its own policy, or a URL stream's
+    // connection's, which owns the download ring as well.
     std::shared_ptr<Buffering> buffering;
 
     size_t bytesPerFrame() const { return sourceChannels * (floatSamples ? 4 : 2); }
