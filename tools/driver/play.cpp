@@ -137,12 +137,12 @@ int play(const std::vector<std::string>& args)
     wake.arm(static_cast<BassDword>(stream->handle));
     stream->Play(0);
 
-    const auto start = std::chrono::steady_clock::now();
-    const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(seconds));
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const std::chrono::duration<double> bound(seconds);
     auto nextReport = start;
     int32_t lastState = -1;
-    while (std::chrono::steady_clock::now() < end) {
+    while (Clock::now() - start < bound) {
         if (syncData->isSet())
             reportSync(*stream);
         const int32_t state = stream->IsActive();
@@ -155,7 +155,10 @@ int play(const std::vector<std::string>& args)
             nextReport += kReportEvery;
         }
         std::fflush(stdout);
-        wake.waitUntil(std::min(nextReport, end));
+        // Never more than a second at a time, so a bound of any length converts safely.
+        const auto now = Clock::now();
+        const auto left = std::min<std::chrono::duration<double>>(bound - (now - start), kReportEvery);
+        wake.waitUntil(std::min(nextReport, now + std::chrono::duration_cast<Clock::duration>(left)));
     }
     TBass::Free();
     return 0;
