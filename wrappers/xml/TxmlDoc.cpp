@@ -7,6 +7,7 @@
 #include "wrappers/xml/TxmlNode.h"
 #include "wrappers/xml/TxmlValidCtxt.h"
 #include "wrappers/xml/TxmlXPath.h"
+#include "wrappers/xml/XmlBounds.h"
 #include "wrappers/xml/XmlConvert.h"
 #include "wrappers/xml/XmlParse.h"
 
@@ -94,9 +95,19 @@ rt::Ref<TxmlDoc> TxmlDoc::parseDoc(const rt::String& text)
     std::u16string_view rest(text);
     if (rt::startsWith(rest, kBom))
         rest.remove_prefix(kBom.size());
+    if (rest.size() > detail::kMaxDownloadedChars)
+        return {};
+    const std::string bytes = rt::toUtf8(rest);
+    if (!detail::attributesWithinBound(bytes))
+        return {};
     // The parser is handed the UTF-8 made here, whatever encoding the text's
     // declaration names.
-    return _create(detail::parseBytes(rt::toUtf8(rest), nullptr, false, detail::ByteEncoding::Utf8));
+    xmlDocPtr doc = detail::parseBytes(bytes, nullptr, false, detail::ByteEncoding::Utf8);
+    if (doc && !detail::entityExpansionWithinBound(doc, bytes.size())) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    return _create(doc);
 }
 
 rt::Ref<TxmlDoc> TxmlDoc::parseCatalogFile(const rt::String& path)

@@ -29,7 +29,10 @@ public:
     // Every character of the text is encoded to UTF-8 (three leading characters
     // EF BB BF, a byte-order mark held one per byte, are dropped) and parsed as
     // UTF-8 whatever encoding the text declares. Null unless well formed.
-    // Never substitutes entities or loads anything.
+    // Never substitutes entities or loads anything. Also Null past the
+    // download cap, for a start tag of more than 1,024 attributes, and when its
+    // entity references would expand to more than a few times its own size (or
+    // 1 MiB): reading such a text costs more than any directory is worth.
     static rt::Ref<TxmlDoc> parseDoc(const rt::String& text);
     static rt::Ref<TxmlDoc> parseCatalogFile(const rt::String& path);
 
