@@ -10,6 +10,10 @@
 #include "wrappers/xml/TxmlDoc.h"
 #include "wrappers/xml/TxmlNode.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 namespace player {
 namespace {
 
@@ -97,6 +101,28 @@ void endFill(const rt::Ref<gui::wxListCtrl>& list)
 
 }  // namespace
 
+// The index lists a genre text files its row under, each once however often
+// the text names the word; makes the missing ones and offers each new word in
+// the form first seen.
+std::vector<ChannelList*> TChannelLoader::genreLists(const rt::String& genre,
+                                                     std::map<rt::String, rt::String>& genreNames)
+{
+    std::vector<ChannelList*> lists;
+    for (const rt::String& piece : rt::split(genre, u" ")) {
+        rt::String word = rt::trim(piece);
+        if (word.size() < kShortestGenreWord)
+            continue;
+        rt::String key = rt::toLowerAscii(word);
+        rt::Ref<ChannelList>& filed = iceMap[key];
+        if (!filed)
+            filed = rt::make<ChannelList>();
+        if (std::find(lists.begin(), lists.end(), filed.get()) == lists.end())
+            lists.push_back(filed.get());
+        genreNames.try_emplace(std::move(key), std::move(word));  // the first form wins
+    }
+    return lists;
+}
+
 int32_t TChannelLoader::GetIceCastList(const rt::String& text)
 {
     rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(fromByteText(text));
@@ -113,21 +139,18 @@ int32_t TChannelLoader::GetIceCastList(const rt::String& text)
     for (const rt::String& genre : *genres)
         genreNames.try_emplace(rt::toLowerAscii(genre), genre);
 
+    // A directory repeats a few genre texts over and over: each distinct text
+    // is split and lowered once, into the lists its rows go to.
+    std::unordered_map<rt::String, std::vector<ChannelList*>> filedBy;
     icecastList = rt::make<ChannelList>();
     if (xml::TxmlBaseList entries = elementsOf(root)) {
         for (const rt::Ref<xml::TxmlBase>& entry : *entries) {
             rt::Ref<TChannelInfo> row = icecastRow(rt::cast<xml::TxmlNode>(entry));
-            for (const rt::String& piece : rt::split(row->genre, u" ")) {
-                rt::String word = rt::trim(piece);
-                if (word.size() < kShortestGenreWord)
-                    continue;
-                rt::String key = rt::toLowerAscii(word);
-                rt::Ref<ChannelList>& filed = iceMap[key];
-                if (!filed)
-                    filed = rt::make<ChannelList>();
+            auto [lists, fresh] = filedBy.try_emplace(row->genre);
+            if (fresh)
+                lists->second = genreLists(row->genre, genreNames);
+            for (ChannelList* filed : lists->second)
                 filed->addLast(row);
-                genreNames.try_emplace(std::move(key), std::move(word));  // the first form wins
-            }
             icecastList->addLast(row);
         }
     }

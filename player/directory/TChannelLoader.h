@@ -10,6 +10,7 @@
 #include "wrappers/transfer/TCurlMulti.h"  // a member: its release cleans the set up
 
 #include <map>
+#include <vector>
 
 namespace gui { class wxListCtrl; }
 
@@ -55,6 +56,10 @@ public:
     rt::Ref<ChannelList> DoSearchIce(const rt::String& text);
     static int32_t sortCallback(const rt::Ref<rt::Object>& a, const rt::Ref<rt::Object>& b,
                                 const rt::Ref<rt::Object>& data);
+
+private:
+    std::vector<ChannelList*> genreLists(const rt::String& genre,
+                                         std::map<rt::String, rt::String>& genreNames);
 };
 
 // Runs the HTTP, XML, list-control and application module set-ups first.

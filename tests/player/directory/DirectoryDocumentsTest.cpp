@@ -203,21 +203,27 @@ TEST_F(DirectoryTest, IcecastDirectoryIndexesGenreWords)
     const std::map<rt::String, std::vector<rt::String>> expected = {
         {u"electronic", {u"http://ice.invalid/nameless"}},
         {u"jazz", {u"http://ice.invalid/rock", u"http://ice.invalid/twice"}},
-        {u"rock", {u"http://ice.invalid/rock", u"http://ice.invalid/rock"}},  // named twice
+        {u"rock", {u"http://ice.invalid/rock"}},  // named twice, filed once
     };
     EXPECT_EQ(index, expected);  // "uk" and "80" are too short
     EXPECT_EQ(genresOf(*loader), (std::vector<rt::String>{u"Blues", u"Electronic", u"JAZZ", u"Rock"}));
 }
 
 // Pieces are trimmed of control characters and spaces only, and compared
-// case-insensitively for ASCII letters only.
+// case-insensitively for ASCII letters only; a row is filed once per word
+// however often its genre names it, also when another row has the same text.
 TEST_F(DirectoryTest, IcecastWordKeepsItsFirstForm)
 {
     loader->GetIceCastList(u"<directory><e><genre>metal Metal METAL</genre></e>"
-                           u"<e><genre>\tMetal\u00A0 Ska</genre></e></directory>");
+                           u"<e><genre>\tMetal\u00A0 Ska</genre></e>"
+                           u"<e><genre>metal Metal METAL</genre></e></directory>");
 
     EXPECT_EQ(genresOf(*loader), (std::vector<rt::String>{u"metal", u"Metal\u00A0", u"Ska"}));
-    EXPECT_EQ(loader->iceMap.at(u"metal")->size(), 3u);
+    const auto& rows = *loader->icecastList;
+    const auto& metal = *loader->iceMap.at(u"metal");
+    ASSERT_EQ(metal.size(), 2u);
+    EXPECT_EQ(metal[0], rows[0]);
+    EXPECT_EQ(metal[1], rows[2]);
     EXPECT_EQ(loader->iceMap.at(u"metal\u00A0")->size(), 1u);
 }
 
@@ -227,7 +233,7 @@ TEST_F(DirectoryTest, IcecastIndexGrowsOnASecondRead)
     loader->GetIceCastList(icecastDirectory());
 
     EXPECT_EQ(loader->icecastList->size(), 4u);  // the last read
-    EXPECT_EQ(loader->iceMap.at(u"rock")->size(), 4u);  // both reads
+    EXPECT_EQ(loader->iceMap.at(u"rock")->size(), 2u);  // both reads
     EXPECT_EQ(genresOf(*loader), (std::vector<rt::String>{u"Electronic", u"Jazz", u"Rock"}));
 }
 

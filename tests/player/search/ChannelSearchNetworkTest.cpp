@@ -139,10 +139,11 @@ TEST_F(ChannelSearchNetwork, HeaderClicksFlipOnlyTheActiveColumn)
     createSearch();
     chooseGenre("Rock");
     ASSERT_TRUE(waitIdle());
-    // The Icecast row is filed twice under "rock" (Rock, rock); names from Z to A at first.
+    // The Icecast row's genre names "rock" twice (Rock, rock): it shows once.
+    // Names from Z to A at first.
     const std::string cafe = "Caf\xC3\xA9 Six";
-    const std::vector<std::string> zToA = {"Ogg Two", "Mpeg One", "Ice Rock", "Ice Rock", cafe};
-    const std::vector<std::string> aToZ = {cafe, "Ice Rock", "Ice Rock", "Mpeg One", "Ogg Two"};
+    const std::vector<std::string> zToA = {"Ogg Two", "Mpeg One", "Ice Rock", cafe};
+    const std::vector<std::string> aToZ = {cafe, "Ice Rock", "Mpeg One", "Ogg Two"};
     EXPECT_EQ(channelNames(), zToA);
 
     const auto& list = dialog()->listChannel;
@@ -220,7 +221,7 @@ TEST_F(ChannelSearchHistory, PopupsListTheEntriesNearestFirstAndChoosingMovesThe
     chooseMenuItem(3000);  // C, one ahead
     EXPECT_EQ(rt::toUtf8(dialog()->lbGenre->GetStringSelection()), "Rock");
     EXPECT_EQ(player::forwardHistory->count(), 0);
-    EXPECT_EQ(dialog()->listChannel->GetItemCount(), 5);
+    EXPECT_EQ(dialog()->listChannel->GetItemCount(), 4);  // three stations and the Icecast row
 }
 
 TEST_F(ChannelSearchNetwork, APopupListsTheThousandNearestEntriesInsideItsIdRange)
