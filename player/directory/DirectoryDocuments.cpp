@@ -42,26 +42,24 @@ rt::Ref<TChannelInfo> stationRow(const rt::Ref<xml::TxmlNode>& element)
                                 rt::toInt(element->getAttribute(u"lc")), element->getAttribute(u"ct"));
 }
 
+// Reads an entry's fields in one walk over its element children, each field's
+// name compared where it lies and its text converted once.
 rt::Ref<TChannelInfo> icecastRow(const rt::Ref<xml::TxmlNode>& entry)
 {
     auto row = rt::make<TChannelInfo>();
     row->isIce = 1;
-    xml::TxmlBaseList fields = elementsOf(entry);
-    if (!fields)
-        return row;
-    for (const rt::Ref<xml::TxmlBase>& base : *fields) {
-        auto field = rt::cast<xml::TxmlNode>(base);
-        const rt::String name = field->getName();
-        if (name == u"server_name") {
+    for (rt::Ref<xml::TxmlNode> field = entry->getFirstChild(kElementNode); field;
+         field = field->nextNode(kElementNode)) {
+        if (field->isNamed(u"server_name")) {
             row->name = field->getContent();
             row->sortName = TChannelInfo::sortKeyOf(row->name);
-        } else if (name == u"listen_url") {
+        } else if (field->isNamed(u"listen_url")) {
             row->id = field->getContent();
-        } else if (name == u"bitrate") {
+        } else if (field->isNamed(u"bitrate")) {
             row->br = rt::toInt(field->getContent());
-        } else if (name == u"genre") {
+        } else if (field->isNamed(u"genre")) {
             row->genre = field->getContent();
-        } else if (name == u"current_song") {
+        } else if (field->isNamed(u"current_song")) {
             row->ct = field->getContent();
         }
     }
@@ -143,16 +141,15 @@ int32_t TChannelLoader::GetIceCastList(const rt::String& text)
     // is split and lowered once, into the lists its rows go to.
     std::unordered_map<rt::String, std::vector<ChannelList*>> filedBy;
     icecastList = rt::make<ChannelList>();
-    if (xml::TxmlBaseList entries = elementsOf(root)) {
-        for (const rt::Ref<xml::TxmlBase>& entry : *entries) {
-            rt::Ref<TChannelInfo> row = icecastRow(rt::cast<xml::TxmlNode>(entry));
-            auto [lists, fresh] = filedBy.try_emplace(row->genre);
-            if (fresh)
-                lists->second = genreLists(row->genre, genreNames);
-            for (ChannelList* filed : lists->second)
-                filed->addLast(row);
-            icecastList->addLast(row);
-        }
+    for (rt::Ref<xml::TxmlNode> entry = root->getFirstChild(kElementNode); entry;
+         entry = entry->nextNode(kElementNode)) {
+        rt::Ref<TChannelInfo> row = icecastRow(entry);
+        auto [lists, fresh] = filedBy.try_emplace(row->genre);
+        if (fresh)
+            lists->second = genreLists(row->genre, genreNames);
+        for (ChannelList* filed : lists->second)
+            filed->addLast(row);
+        icecastList->addLast(row);
     }
 
     auto offered = rt::make<GenreList>();

@@ -19,7 +19,13 @@ rt::Ref<TChannelInfo> TChannelInfo::Create(const rt::String& name, const rt::Str
 
 rt::String TChannelInfo::sortKeyOf(const rt::String& name)
 {
-    return rt::trim(rt::toLowerAscii(name));
+    // Trimmed first and lowered in place, one copy: lowering changes no blank.
+    rt::String key = rt::trim(name);
+    for (char16_t& c : key) {
+        if (c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c + (u'a' - u'A'));
+    }
+    return key;
 }
 
 }  // namespace player

@@ -50,6 +50,21 @@ rt::String TxmlBase::getName() const
     return _basePtr ? detail::readString(header(_basePtr)->name) : rt::String();
 }
 
+bool TxmlBase::isNamed(std::u16string_view name) const
+{
+    const xmlChar* own = _basePtr ? header(_basePtr)->name : nullptr;
+    if (!own)
+        return name.empty();
+    size_t i = 0;
+    for (; i < name.size(); ++i) {
+        if (name[i] >= 0x80)
+            return getName() == name;  // the rare name beyond ASCII goes the long way
+        if (own[i] != name[i])
+            return false;  // also where the record's name ends first
+    }
+    return own[i] == 0;
+}
+
 rt::Ref<TxmlDoc> TxmlBase::getDocument() const
 {
     return _basePtr ? TxmlDoc::_create(header(_basePtr)->doc) : rt::Ref<TxmlDoc>();
@@ -58,6 +73,17 @@ rt::Ref<TxmlDoc> TxmlBase::getDocument() const
 rt::Ref<TxmlBase> TxmlBase::nextSibling() const
 {
     return _basePtr ? chooseCreateFromType(header(_basePtr)->next) : rt::Ref<TxmlBase>();
+}
+
+rt::Ref<TxmlBase> TxmlBase::nextSibling(int32_t type) const
+{
+    if (!_basePtr)
+        return {};
+    for (xmlNodePtr next = header(_basePtr)->next; next; next = next->next) {
+        if (type == 0 || next->type == type)
+            return chooseCreateFromType(next);
+    }
+    return {};
 }
 
 rt::Ref<TxmlBase> TxmlBase::previousSibling() const

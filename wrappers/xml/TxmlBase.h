@@ -8,6 +8,7 @@
 #include "runtime/String.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace xml {
 
@@ -28,8 +29,13 @@ public:
 
     int32_t getType() const;
     rt::String getName() const;
+    // getName() == name, without decoding the record's name.
+    bool isNamed(std::u16string_view name) const;
     rt::Ref<TxmlDoc> getDocument() const;
     rt::Ref<TxmlBase> nextSibling() const;
+    // The next sibling of the given node type (0: any), Null when none: with
+    // getFirstChild, walks the children of one type once, without a list.
+    rt::Ref<TxmlBase> nextSibling(int32_t type) const;
     rt::Ref<TxmlBase> previousSibling() const;
     rt::Ref<TxmlBase> GetParent() const;
     // Children of the given node type (0: all), in document order.

@@ -37,7 +37,14 @@ rt::Ref<TxmlNode> TxmlNode::newNode(const rt::String& name, const rt::Ref<TxmlNs
 
 rt::String TxmlNode::getContent() const
 {
-    return _xmlNodePtr ? detail::takeString(xmlNodeGetContent(_xmlNodePtr)) : rt::String();
+    if (!_xmlNodePtr)
+        return {};
+    // Most elements hold one piece of text, or none: read in place, as
+    // libxml2 would have copied it.
+    const xmlNodePtr first = _xmlNodePtr->children;
+    if (_xmlNodePtr->type == XML_ELEMENT_NODE && (!first || (first == _xmlNodePtr->last && first->type == XML_TEXT_NODE)))
+        return first ? detail::readString(first->content) : rt::String();
+    return detail::takeString(xmlNodeGetContent(_xmlNodePtr));
 }
 
 int32_t TxmlNode::concatText(const rt::String& text)
@@ -283,6 +290,11 @@ rt::String TxmlNode::GetText() const
 rt::Ref<TxmlNode> TxmlNode::nextNode() const
 {
     return rt::cast<TxmlNode>(nextSibling());
+}
+
+rt::Ref<TxmlNode> TxmlNode::nextNode(int32_t type) const
+{
+    return rt::cast<TxmlNode>(nextSibling(type));
 }
 
 rt::Ref<TxmlNode> TxmlNode::previousNode() const

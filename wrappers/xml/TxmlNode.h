@@ -63,6 +63,8 @@ public:
     rt::Ref<TxmlNode> addCDataBlock(const rt::String& text);
     rt::String GetText() const;
     rt::Ref<TxmlNode> nextNode() const;
+    // The next sibling of the given node type as a node; Null when none.
+    rt::Ref<TxmlNode> nextNode(int32_t type) const;
     rt::Ref<TxmlNode> previousNode() const;
     rt::Ref<TxmlNode> getLastChild(int32_t type) const;
     rt::Ref<TxmlNode> getFirstChild(int32_t type) const;

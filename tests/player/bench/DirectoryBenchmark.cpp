@@ -1,6 +1,7 @@
 // How long the directory client takes over a directory-sized Icecast
 // document: reading it into rows and the genre-word index, and filling the
-// channel list with its rows. Run under a display: the list is a real control.
+// channel list with its rows, beside xmllint reading the same document. Run
+// under a display: the list is a real control.
 
 #include "player/directory/TChannelLoader.h"
 
@@ -12,7 +13,13 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -33,7 +40,28 @@ void GetIceCastList(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(GetIceCastList)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GetIceCastList)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick, in the same run: `xmllint --noout` on the same document as a
+// file, its process start included.
+void XmllintNoout(benchmark::State& state)
+{
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("kestrune-directory-benchmark-" + std::to_string(getpid()) + ".xml"))
+                                 .string();
+    std::ofstream(path, std::ios::binary)
+        << testsupport::generatedIcecastDirectory(static_cast<size_t>(state.range(0)));
+    const std::string command = "xmllint --noout '" + path + "'";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("xmllint failed");
+            break;
+        }
+    }
+    std::filesystem::remove(path);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(XmllintNoout)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A fresh station-list answer with the Icecast rows its request took along:
 // one genre's, a fifth of the directory (second argument 0), or every row (1:
