@@ -2,6 +2,7 @@
 
 #include "runtime/String.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,26 +18,6 @@ bool isPairAt(std::u16string_view text, size_t i)
 {
     return text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
            text[i + 1] <= 0xDFFF;
-}
-
-// The bytes toUtf8 writes: a lone surrogate becomes the three of U+FFFD.
-size_t utf8Length(std::u16string_view text)
-{
-    size_t bytes = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c < 0x80) {
-            bytes += 1;
-        } else if (c < 0x800) {
-            bytes += 2;
-        } else if (isPairAt(text, i)) {
-            bytes += 4;
-            ++i;
-        } else {
-            bytes += 3;
-        }
-    }
-    return bytes;
 }
 
 char* putUtf8(char* out, char32_t c)
@@ -90,14 +71,14 @@ NumberStart scanInteger(std::u16string_view text)
 
 std::string toUtf8(std::u16string_view text)
 {
-    // Documents of megabytes come through here: the bytes are counted first so
-    // that they are written into one buffer of the right size.
-    std::string out(utf8Length(text), '\0');
-    char* at = out.data();
+    // Documents of megabytes come through here, nearly all ASCII: the buffer
+    // starts at one byte a unit and grows only when a longer sequence needs it.
+    std::string out(text.size(), '\0');
+    size_t used = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (c < 0x80) {
-            *at++ = static_cast<char>(c);
+            out[used++] = static_cast<char>(c);
             continue;
         }
         if (isPairAt(text, i)) {
@@ -106,8 +87,13 @@ std::string toUtf8(std::u16string_view text)
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = kReplacement;
         }
-        at = putUtf8(at, c);
+        // Room for this sequence and one byte for each unit still to come.
+        const size_t needed = used + 4 + (text.size() - i - 1);
+        if (needed > out.size())
+            out.resize(std::max(needed, out.size() + out.size() / 2));
+        used = static_cast<size_t>(putUtf8(out.data() + used, c) - out.data());
     }
+    out.resize(used);
     return out;
 }
 

@@ -86,11 +86,27 @@ bool meterElement(ExpansionMeter& meter, xmlNodePtr element)
     return true;
 }
 
+// At most `limit` '=' in the bytes: a directory has a few, so this is a few
+// calls of memchr over the whole text.
+bool fewEqualsSigns(std::string_view bytes, size_t limit)
+{
+    const char* at = bytes.data();
+    const char* end = at + bytes.size();
+    for (size_t seen = 0; at < end; ++seen, ++at) {
+        at = static_cast<const char*>(std::memchr(at, '=', static_cast<size_t>(end - at)));
+        if (!at)
+            return true;
+        if (seen == limit)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool attributesWithinBound(std::string_view bytes)
 {
-    if (static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '=')) <= kMaxAttributesPerElement)
+    if (fewEqualsSigns(bytes, kMaxAttributesPerElement))
         return true;
     const size_t n = bytes.size();
     size_t at = 0;
