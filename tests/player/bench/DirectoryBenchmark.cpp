@@ -15,15 +15,24 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int32_t kReport = 0x0020;
+
+// With --benchmark_repetitions, the fastest repetition: on a shared machine the
+// reader and xmllint are compared at their best, as the XML benchmark does.
+double bestOf(const std::vector<double>& times)
+{
+    return times.empty() ? 0.0 : *std::min_element(times.begin(), times.end());
+}
 
 rt::String directoryOf(int64_t entries)
 {
@@ -45,7 +54,8 @@ void GetIceCastList(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(GetIceCastList)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GetIceCastList)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->ComputeStatistics("best", bestOf);
 
 // The yardstick, in the same run: `xmllint --noout` on the same document as a
 // file, its process start included.
@@ -66,7 +76,8 @@ void XmllintNoout(benchmark::State& state)
     std::filesystem::remove(path);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(XmllintNoout)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(XmllintNoout)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->ComputeStatistics("best", bestOf);
 
 // A fresh station-list answer with the Icecast rows its request took along:
 // one genre's, a fifth of the directory (second argument 0), or every row (1:
