@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseDocBounds, testing::Values(
 TEST(ParseDocBounds, DownloadCap)
 {
     std::string bytes = "<a>";
-    const std::string piece = std::string(1020, ' ') + "<b/>";  // text nodes stay under libxml2's own limit
+    // Elements of short text, as a directory's are: told the encoding,
+    // libxml2 itself refuses a document past 10 MB made of long text nodes.
+    const std::string piece = "<b>" + std::string(200, 'x') + "</b>\n";
     while (bytes.size() + piece.size() + 4 < kDownloadCap)
         bytes += piece;
     bytes += std::string(kDownloadCap - 4 - bytes.size(), ' ') + "</a>";
