@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,45 @@ void XmllintNoout(benchmark::State& state)
 }
 BENCHMARK(XmllintNoout)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime()
     ->ComputeStatistics("best", bestOf);
+
+// The two taken in turn, one of each an iteration, so that both meet the same
+// load on a shared machine: the time is the reader's, and the counters give
+// xmllint's time and the ratio of the sums.
+void ReaderBesideXmllint(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::string bytes = testsupport::generatedIcecastDirectory(static_cast<size_t>(state.range(0)));
+    const rt::String text = rt::fromBytes(bytes);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("kestrune-directory-benchmark-" + std::to_string(getpid()) + ".xml"))
+                                 .string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    const std::string command = "xmllint --noout '" + path + "'";
+    double reader = 0;
+    double xmllint = 0;
+    for (auto _ : state) {
+        auto loader = rt::make<player::TChannelLoader>();
+        const auto start = Clock::now();
+        loader->GetIceCastList(text);
+        const auto read = Clock::now();
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("xmllint failed");
+            break;
+        }
+        const auto linted = Clock::now();
+        loader = {};  // kept out of both times, as above
+        const double seconds = std::chrono::duration<double>(read - start).count();
+        state.SetIterationTime(seconds);
+        reader += seconds;
+        xmllint += std::chrono::duration<double>(linted - read).count();
+    }
+    std::filesystem::remove(path);
+    const double iterations = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["xmllint_ms"] = 1000 * xmllint / iterations;
+    state.counters["ratio"] = xmllint > 0 ? reader / xmllint : 0;
+}
+BENCHMARK(ReaderBesideXmllint)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseManualTime()
+    ->Iterations(20);
 
 // A fresh station-list answer with the Icecast rows its request took along:
 // one genre's, a fifth of the directory (second argument 0), or every row (1:
