@@ -15,6 +15,8 @@
 #include <wx/log.h>
 #include <wx/palette.h>
 
+#include <cairo.h>
+
 namespace gui {
 
 namespace drawing {
@@ -43,6 +45,89 @@ namespace drawing {
         }
     }
     return ::wxBitmap(image, -1);
+}
+
+namespace {
+
+// A colour byte times alpha / 255, rounded as the toolkit's own conversion of
+// a straight-alpha bitmap to the premultiplied one the screen copies from.
+inline uint32_t premultiplied(uint32_t colour, uint32_t alpha)
+{
+    const uint32_t product = colour * alpha + 0x80;
+    return ((product >> 8) + product) >> 8;
+}
+
+}  // namespace
+
+namespace {
+
+// The 32-bit image in memory the toolkit keeps as the bitmap's only store,
+// with a drawing context over it to release after writing. Null when the
+// bitmap keeps its pixels elsewhere: an image the toolkit made to match the
+// screen can be shared with the display server, and writing into one waits
+// for the server to let go of it.
+cairo_t* imageStoreOf(::wxBitmap& bitmap, int32_t width, int32_t height)
+{
+#ifndef __WXGTK3__
+    (void)bitmap, (void)width, (void)height;
+    return nullptr;  // the toolkit keeps its bitmaps on the display server
+#else
+    if (!bitmap.IsOk() || !bitmap.HasAlpha() || bitmap.GetWidth() != width ||
+        bitmap.GetHeight() != height)
+        return nullptr;
+    // A context over the bitmap makes the image its only store (once, from
+    // what it held before); the screen copies from that image directly.
+    cairo_t* context = bitmap.CairoCreate();
+    cairo_surface_t* surface = cairo_get_target(context);
+    if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+        cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32 &&
+        cairo_image_surface_get_width(surface) == width &&
+        cairo_image_surface_get_height(surface) == height && !cairo_surface_get_device(surface))
+        return context;
+    cairo_destroy(context);
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+bool updateBitmapPixels(::wxBitmap& bitmap, const uint8_t* pixels, int32_t width, int32_t height,
+                        int32_t pitch, int32_t format)
+{
+    constexpr int32_t kBytesPerPixel = 4;
+    if (format != rt::kPixmapBgra && format != rt::kPixmapRgba)
+        return false;
+    if (!pixels || width <= 0 || height <= 0 || pitch / kBytesPerPixel < width)
+        return false;
+    cairo_t* context = imageStoreOf(bitmap, width, height);
+    if (!context) {
+        // A new 32-bit bitmap, whose context makes a plain image its store.
+        ::wxBitmap fresh(width, height, 32);
+        context = imageStoreOf(fresh, width, height);
+        if (!context)
+            return false;
+        bitmap = fresh;
+    }
+    cairo_surface_t* surface = cairo_get_target(context);
+    cairo_surface_flush(surface);
+    unsigned char* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        auto* target = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * stride);
+        for (int32_t x = 0; x < width; ++x, source += kBytesPerPixel) {
+            // Bytes 0, 1, 2 are red, green, blue, as bitmapFromPixels reads them.
+            const uint32_t alpha = source[3];
+            target[x] = alpha == 255 ? 0xFF000000u | uint32_t{source[0]} << 16 |
+                                           uint32_t{source[1]} << 8 | source[2]
+                                     : alpha << 24 | premultiplied(source[0], alpha) << 16 |
+                                           premultiplied(source[1], alpha) << 8 |
+                                           premultiplied(source[2], alpha);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    cairo_destroy(context);
+    return true;
 }
 
 }  // namespace drawing
@@ -126,6 +211,16 @@ rt::Ref<wxBitmap> wxBitmap::CreateFromPixmap(const rt::Ref<rt::Pixmap>& pixmap)
                                   pixmap->pitch(), pixmap->format());
     replaceNative(*this, bitmap);
     return rt::Ref<wxBitmap>(this);
+}
+
+rt::Ref<wxBitmap> wxBitmap::UpdateFromPixmap(const rt::Ref<rt::Pixmap>& pixmap)
+{
+    ::wxBitmap* bitmap = native();
+    if (pixmap && bitmap &&
+        updateBitmapPixels(*bitmap, pixmap->pixels(), pixmap->width(), pixmap->height(),
+                           pixmap->pitch(), pixmap->format()))
+        return rt::Ref<wxBitmap>(this);
+    return CreateFromPixmap(pixmap);
 }
 
 rt::Ref<wxImage> wxBitmap::ConvertToImage()

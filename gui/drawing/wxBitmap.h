@@ -45,6 +45,12 @@ public:
     // Only four-byte formats (5 and 6) are read; any other pixmap, or none,
     // gives a bitmap whose IsOk is 0.
     rt::Ref<wxBitmap> CreateFromPixmap(const rt::Ref<rt::Pixmap>& pixmap);
+    // The hand-over for a bitmap kept from paint to paint: the pixmap's
+    // pixels are written into the bitmap's own image in place, with no new
+    // toolkit bitmap or image in between, once it holds one of the pixmap's
+    // size (the first call makes it); the screen shows what CreateFromPixmap
+    // would give. Where that cannot be, it is CreateFromPixmap. Returns self.
+    rt::Ref<wxBitmap> UpdateFromPixmap(const rt::Ref<rt::Pixmap>& pixmap);
     rt::Ref<wxImage> ConvertToImage();
     // Loads through the image-source rule; width and height are not used.
     // Returns IsOk(); a source that gives nothing leaves the bitmap as it was.

@@ -72,6 +72,9 @@ int32_t KSMainFrame::OnInit()
     TFavourite::LoadFavourites(favourites);
     TFavourite::LoadCustom(*customList);
 
+    // The panel covers the frame's whole client area, so neither is erased:
+    // the toolkit would build a drawing context for the frame on every paint.
+    SetBackgroundStyle(kBackgroundPaintedByHandler);
     pnlMain->SetBackgroundStyle(kBackgroundPaintedByHandler);
 
     defaultSurface = TCairoImageSurface::CreateFromPixmap(displayPixmap);

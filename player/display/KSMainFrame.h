@@ -3,11 +3,14 @@
 // paints the skin, ticker, marquee and meters, answers the mouse on its knobs
 // and buttons, and keeps the favourites, custom channels and settings.
 
+#include "gui/drawing/wxBitmap.h"
+#include "player/display/DisplayLook.h"
 #include "player/forms/KSMainFrameBase.h"
 #include "player/store/TFavourite.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace gui { class wxCommandEvent; class wxMenu; class wxMenuItem; class wxTaskBarIcon; class wxTimer; class wxTimerEvent; }
@@ -78,6 +81,11 @@ public:
     std::vector<rt::Ref<gui::wxMenuItem>> favMenuItems;
     // Half the drawn width of each label, measured once per run.
     std::map<rt::String, rt::Ref<TFloat>> labelWidths;
+    // The picture the panel shows, kept from paint to paint and updated in
+    // place, and what it and the off-screen image show (none before the
+    // first paint).
+    rt::Ref<gui::wxBitmap> picture;
+    std::optional<DisplayLook> drawnLook;
 
     KSMainFrame();
 
@@ -108,6 +116,13 @@ public:
     int32_t OnPaint(const rt::Ref<gui::wxPaintEvent>& event) override;
     void DrawLabel(double x, double y, const rt::String& text);
     void DrawSpacedText(const rt::String& text);
+    // One paint's step of the ticker, the marquee and the favourite tooltip,
+    // and what that paint shows.
+    DisplayLook StepDisplay();
+    // The tick's repaint of a shown window: asked for only when the paint
+    // would change a pixel; otherwise the step it would have taken is taken
+    // here.
+    void RefreshDisplay();
 
     // Playback.
     void newTrack(const rt::String& url, const rt::String& name);

@@ -1,7 +1,8 @@
 // The display's paint: skin, labels, hover frames, ticker, meters, volume
 // pointer and texts drawn off-screen, then handed to the panel as one bitmap.
 // Each paint also steps the ticker, the station-name marquee and the
-// favourite tooltip once.
+// favourite tooltip once; a paint that would show the same picture as the
+// last draws nothing, and the tick asks only for paints that show more.
 
 #include "player/display/KSMainFrame.h"
 
@@ -61,8 +62,8 @@ int64_t bufferedPercent(TBassStream& stream)
     return buffered * 100 / total;
 }
 
-// The skin, and on the first paint the fixed labels, which are then kept with
-// the skin for the rest of the run (translated once per run).
+// The skin, and on the first drawing the fixed labels, which are then kept
+// with the skin for the rest of the run (translated once per run).
 void drawSkin(KSMainFrame& frame, TCairoImageSurface& target)
 {
     TCairo& cairo = *frame.cairo;
@@ -88,13 +89,12 @@ void drawSkin(KSMainFrame& frame, TCairoImageSurface& target)
 }
 
 // The frame of the button under the pointer, or the ring of the knob under it.
-void drawHover(KSMainFrame& frame, int32_t id)
+void drawHover(TCairo& cairo, const DisplayLook& look)
 {
-    TCairo& cairo = *frame.cairo;
-    if (id >= 0) {
-        const ButtonRect& rect = buttonRects[static_cast<size_t>(id)];
+    if (look.hoverId >= 0) {
+        const ButtonRect& rect = buttonRects[static_cast<size_t>(look.hoverId)];
         cairo.Save();
-        if (frame.clickButton >= 0)
+        if (look.pressed)
             cairo.SetSourceRGBA(0.5, 1, 1, 0.6);
         else
             cairo.SetSourceRGBA(1, 1, 1, 0.35);
@@ -102,14 +102,14 @@ void drawHover(KSMainFrame& frame, int32_t id)
         cairo.Rectangle(rect[0], rect[1], rect[2], rect[3]);
         cairo.Stroke();
         cairo.Restore();
-    } else if (frame.volButton || frame.powButton) {
+    } else if (look.volumeKnob || look.powerKnob) {
         cairo.Save();
-        if (frame.volButton)
+        if (look.volumeKnob)
             cairo.SetSourceRGBA(0.843137, 0.996078, 0.388235, 0.5);
         else
             cairo.SetSourceRGBA(0.843137, 0.388235, 0.996078, 0.5);
         cairo.SetLineWidth(1.2);
-        cairo.Arc(frame.volButton ? kVolumeKnobX : kPowerKnobX, kKnobY, kKnobRadius, 0, 360);
+        cairo.Arc(look.volumeKnob ? kVolumeKnobX : kPowerKnobX, kKnobY, kKnobRadius, 0, 360);
         cairo.Stroke();
         cairo.Restore();
     }
@@ -117,21 +117,17 @@ void drawHover(KSMainFrame& frame, int32_t id)
 
 // The two level meters and the volume wedge; the lowest bar of each is
 // always lit. Then the volume pointer in the base white at the default width.
-void drawMeters(KSMainFrame& frame)
+void drawMeters(TCairo& cairo, const DisplayLook& look)
 {
-    TCairo& cairo = *frame.cairo;
     cairo.Save();
     cairo.SetLineWidth(0);
-    const auto left = static_cast<int32_t>(frame.levelLeft / kFullLevel * kMeterBars);
-    const auto right = static_cast<int32_t>(frame.levelRight / kFullLevel * kMeterBars);
-    const int32_t wedge = volumeParts(frame.volume, kMeterBars);
     for (int32_t i = 0; i < kMeterBars; ++i) {
         const double barY = 76 - 3 * i;
-        if (i == 0 || left >= i)
+        if (i == 0 || look.barsLeft >= i)
             cairo.Rectangle(193, barY, 6, 2);
-        if (i == 0 || right >= i)
+        if (i == 0 || look.barsRight >= i)
             cairo.Rectangle(201, barY, 6, 2);
-        if (i == 0 || wedge >= i)
+        if (i == 0 || look.wedge >= i)
             cairo.Rectangle(86, barY, i + 1, 2);
     }
     setTextColour(cairo);
@@ -140,7 +136,7 @@ void drawMeters(KSMainFrame& frame)
     cairo.Restore();
 
     cairo.Save();
-    const double angle = (30 + 300 * static_cast<double>(frame.volume)) * std::numbers::pi / 180;
+    const double angle = (30 + 300 * static_cast<double>(look.volume)) * std::numbers::pi / 180;
     const double sine = std::sin(angle), cosine = std::cos(angle);
     cairo.MoveTo(kVolumeKnobX - 13.5 * sine, kKnobY + 13.5 * cosine);
     cairo.LineTo(kVolumeKnobX - 16 * sine, kKnobY + 16 * cosine);
@@ -148,21 +144,20 @@ void drawMeters(KSMainFrame& frame)
     cairo.Restore();
 }
 
-// The station name in its window, then one step of its marquee: in from the
-// right edge, 60 paints at the left edge, out to the left, again.
-void drawStationName(KSMainFrame& frame)
+// The width of a text at a size, in a saved state of the context.
+double widthAt(TCairo& cairo, const rt::String& text, double size)
 {
-    TCairo& cairo = *frame.cairo;
     cairo.Save();
-    cairo.SetFontSize(9);
-    if (frame.nameWidth == 0)
-        frame.nameWidth = static_cast<float>(cairo.TextExtents(frame.chanName)->width);
-    cairo.Rectangle(kNameLeft, kNameTop, kNameWidth, kNameHeight);
-    cairo.Clip();
-    cairo.Translate(kNameLeft, kNameTop);
-    cairo.MoveTo(frame.nameX, 8);
-    cairo.ShowText(frame.chanName);
+    cairo.SetFontSize(size);
+    const double width = cairo.TextExtents(text)->width;
     cairo.Restore();
+    return width;
+}
+
+// One step of the station-name marquee: in from the right edge, 60 paints at
+// the left edge, out to the left, again.
+void stepStationName(KSMainFrame& frame)
+{
     if (frame.nameHold > 0) {
         --frame.nameHold;
         return;
@@ -174,43 +169,70 @@ void drawStationName(KSMainFrame& frame)
         frame.nameHold = kNameRest;
 }
 
-// A status line centred under the name: its width is measured once and kept.
-void showCentred(TCairo& cairo, const rt::String& text, float& width, double y)
+// The station name in its window.
+void drawStationName(TCairo& cairo, const DisplayLook& look)
 {
-    if (width == 0)
-        width = static_cast<float>(cairo.TextExtents(text)->width);
-    cairo.MoveTo(kStatusCentre - width / 2, y);
-    cairo.ShowText(text);
+    cairo.Save();
+    cairo.SetFontSize(9);
+    cairo.Rectangle(kNameLeft, kNameTop, kNameWidth, kNameHeight);
+    cairo.Clip();
+    cairo.Translate(kNameLeft, kNameTop);
+    cairo.MoveTo(look.nameX, 8);
+    cairo.ShowText(look.name);
+    cairo.Restore();
 }
 
-void drawTexts(KSMainFrame& frame)
+// The status lines, the bit rate and its unit: widths measured once (the
+// buffering line's on every drawing, as its number changes) and kept.
+void statusTexts(KSMainFrame& frame, DisplayLook& look)
+{
+    TCairo& cairo = *frame.cairo;
+    if (frame.streamStatus == kBuffering && frame.audioStream)
+        look.buffering = u">>  " + tr(u"BUFFERING") + u"... " +
+                         rt::toString(bufferedPercent(*frame.audioStream)) + u"%  <<";
+    if (frame.makePaused) {
+        look.paused = tr(u">>  PAUSED  <<");
+        if (frame.pausedWidth == 0)
+            frame.pausedWidth = static_cast<float>(widthAt(cairo, look.paused, 8));
+    }
+    if (frame.muted) {
+        look.muted = tr(u">>  MUTE  <<");
+        if (frame.mutedWidth == 0)
+            frame.mutedWidth = static_cast<float>(widthAt(cairo, look.muted, 8));
+    }
+    look.unit = tr(u"kbps");
+    look.kbps = frame.chanKbps;
+    if (!frame.chanKbps.empty() && frame.chanKbpsLength == 0)
+        frame.chanKbpsLength = static_cast<int32_t>(widthAt(cairo, frame.chanKbps, 12));
+}
+
+void drawTexts(KSMainFrame& frame, const DisplayLook& look)
 {
     TCairo& cairo = *frame.cairo;
     cairo.Save();
     setTextColour(cairo);
-    if (!frame.chanName.empty())
-        drawStationName(frame);
-    if (frame.streamStatus == kBuffering && frame.audioStream) {
+    if (!look.name.empty())
+        drawStationName(cairo, look);
+    if (!look.buffering.empty()) {
         cairo.SetFontSize(8.5);
-        // Its number changes, so this one line is measured on every paint.
-        const rt::String text = u">>  " + tr(u"BUFFERING") + u"... " +
-                                rt::toString(bufferedPercent(*frame.audioStream)) + u"%  <<";
-        cairo.MoveTo(kStatusCentre - cairo.TextExtents(text)->width / 2, 50);
-        cairo.ShowText(text);
+        cairo.MoveTo(kStatusCentre - cairo.TextExtents(look.buffering)->width / 2, 50);
+        cairo.ShowText(look.buffering);
     }
     cairo.SetFontSize(8);
-    if (frame.makePaused)
-        showCentred(cairo, tr(u">>  PAUSED  <<"), frame.pausedWidth, 58);
-    if (frame.muted)
-        showCentred(cairo, tr(u">>  MUTE  <<"), frame.mutedWidth, 65);
+    if (!look.paused.empty()) {
+        cairo.MoveTo(kStatusCentre - frame.pausedWidth / 2, 58);
+        cairo.ShowText(look.paused);
+    }
+    if (!look.muted.empty()) {
+        cairo.MoveTo(kStatusCentre - frame.mutedWidth / 2, 65);
+        cairo.ShowText(look.muted);
+    }
     cairo.MoveTo(150, 78);
-    cairo.ShowText(tr(u"kbps"));
-    if (!frame.chanKbps.empty()) {
+    cairo.ShowText(look.unit);
+    if (!look.kbps.empty()) {
         cairo.SetFontSize(12);
-        if (frame.chanKbpsLength == 0)
-            frame.chanKbpsLength = static_cast<int32_t>(cairo.TextExtents(frame.chanKbps)->width);
         cairo.MoveTo(kStatusCentre - frame.chanKbpsLength, 78);  // ends left of "kbps"
-        cairo.ShowText(frame.chanKbps);
+        cairo.ShowText(look.kbps);
     }
     cairo.Stroke();
     cairo.Restore();
@@ -240,6 +262,49 @@ void stepFavouriteTooltip(KSMainFrame& frame, int32_t id)
     frame.showingTooltip = 0;
 }
 
+// Everything a step changes, to take one on trial and undo it.
+struct Animations {
+    TScroller::State ticker;
+    int32_t nameX, nameHold, tooltipNo, showingTooltip;
+
+    explicit Animations(const KSMainFrame& frame)
+        : ticker(frame.scroller->saveState()),
+          nameX(frame.nameX),
+          nameHold(frame.nameHold),
+          tooltipNo(frame.tooltipNo),
+          showingTooltip(frame.showingTooltip)
+    {
+    }
+
+    void restore(KSMainFrame& frame) const
+    {
+        frame.scroller->restoreState(ticker);
+        frame.nameX = nameX;
+        frame.nameHold = nameHold;
+        frame.tooltipNo = tooltipNo;
+        frame.showingTooltip = showingTooltip;
+    }
+};
+
+// The whole picture of a look, into the off-screen image.
+void drawLook(KSMainFrame& frame, const DisplayLook& look, TCairoImageSurface& target)
+{
+    TCairo& cairo = *frame.cairo;
+    drawSkin(frame, target);
+    if (!look.urlLabel.empty()) {
+        cairo.Save();
+        cairo.SetFontSize(7);
+        frame.DrawLabel(67, 84, look.urlLabel);
+        cairo.Stroke();
+        cairo.Restore();
+    }
+    drawHover(cairo, look);
+    TScroller::Show(frame.cairo, look.ticker);
+    cairo.Stroke();
+    drawMeters(cairo, look);
+    drawTexts(frame, look);
+}
+
 }  // namespace
 
 void KSMainFrame::DrawLabel(double x, double y, const rt::String& text)
@@ -262,6 +327,46 @@ void KSMainFrame::DrawSpacedText(const rt::String& text)
     }
 }
 
+DisplayLook KSMainFrame::StepDisplay()
+{
+    DisplayLook look;
+    // The mouse position comes only from events on the panel, so a highlight
+    // stays on the last button after the pointer has left the window.
+    const int32_t id = GetButtonId(MouseX, MouseY);
+    look.hoverId = id;
+    look.pressed = id >= 0 && clickButton >= 0 ? 1 : 0;
+    look.volumeKnob = id < 0 ? volButton : 0;
+    look.powerKnob = id < 0 && !volButton ? powButton : 0;
+    if (!chanUrl.empty())
+        look.urlLabel = tr(u"URL");
+
+    look.ticker = scroller->Step(cairo);
+    look.barsLeft = static_cast<int32_t>(levelLeft / kFullLevel * kMeterBars);
+    look.barsRight = static_cast<int32_t>(levelRight / kFullLevel * kMeterBars);
+    look.wedge = volumeParts(volume, kMeterBars);
+    look.volume = volume;
+    if (!chanName.empty()) {
+        if (nameWidth == 0)
+            nameWidth = static_cast<float>(widthAt(*cairo, chanName, 9));
+        look.name = chanName;
+        look.nameX = nameX;
+        stepStationName(*this);
+    }
+    statusTexts(*this, look);
+    stepFavouriteTooltip(*this, id);
+    return look;
+}
+
+void KSMainFrame::RefreshDisplay()
+{
+    const Animations before(*this);
+    if (StepDisplay() == drawnLook)
+        return;  // the paint would draw the picture the panel has: its step stands
+    // The paint takes the step itself, with what it finds then.
+    before.restore(*this);
+    Refresh(1);
+}
+
 int32_t KSMainFrame::OnPaint(const rt::Ref<gui::wxPaintEvent>& event)
 {
     rt::Ref<gui::wxWindow> panel = rt::cast<gui::wxWindow>(event->GetEventObject());
@@ -269,28 +374,21 @@ int32_t KSMainFrame::OnPaint(const rt::Ref<gui::wxPaintEvent>& event)
         panel = pnlMain;
     rt::Ref<gui::wxPaintDC> dc = rt::make<gui::wxPaintDC>()->Create(panel);
     PrepareDC(dc);
-    rt::Ref<TCairoImageSurface> target = rt::cast<TCairoImageSurface>(cairo->GetTarget());
 
-    drawSkin(*this, *target);
-    if (!chanUrl.empty()) {
-        cairo->Save();
-        cairo->SetFontSize(7);
-        DrawLabel(67, 84, tr(u"URL"));
-        cairo->Stroke();
-        cairo->Restore();
+    // Every paint steps the animations; only a paint that shows something
+    // new draws and hands the picture over. The panel's pixels may have been
+    // lost (an exposure), so the kept picture is always copied to it.
+    DisplayLook look = StepDisplay();
+    if (!picture || look != drawnLook) {
+        rt::Ref<TCairoImageSurface> target = rt::cast<TCairoImageSurface>(cairo->GetTarget());
+        drawLook(*this, look, *target);
+        target->Flush();
+        if (!picture)
+            picture = gui::wxBitmap::CreateBitmap();
+        picture->UpdateFromPixmap(target->Pixmap());
+        drawnLook = std::move(look);
     }
-    // The mouse position comes only from events on the panel, so a highlight
-    // stays on the last button after the pointer has left the window.
-    const int32_t id = GetButtonId(MouseX, MouseY);
-    drawHover(*this, id);
-    scroller->Draw(cairo);
-    cairo->Stroke();
-    drawMeters(*this);
-    drawTexts(*this);
-    stepFavouriteTooltip(*this, id);
-
-    target->Flush();
-    dc->DrawBitmap(gui::wxBitmap::CreateBitmapFromPixmap(target->Pixmap()), 0, 0, 1);
+    dc->DrawBitmap(picture, 0, 0, 1);
     dc->Free();
     return 0;
 }

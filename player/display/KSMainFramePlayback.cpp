@@ -167,9 +167,11 @@ int32_t KSMainFrame::OnTimer(const rt::Ref<gui::wxTimerEvent>&)
         }
     }
 
-    // Each repaint advances the ticker, the marquee and the favourite tooltip.
-    if (IsShown())
-        Refresh(1);
+    // Each repaint advances the ticker, the marquee and the favourite tooltip;
+    // one that would change no pixel is not asked for, its step is taken
+    // here. A minimised window shows nothing, like a hidden one.
+    if (IsShown() && !IsIconized())
+        RefreshDisplay();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The track ticker's steps: measured once per text, moved one step and drawn
-// once per paint of the display.
+// once per paint of the display; the step and the drawing also apart, so the
+// display can skip a drawing that would show the same.
 
 #include "player/display/TScroller.h"
 
@@ -75,6 +76,25 @@ void afterDrawing(TScroller& ticker)
 const rt::String TScroller::banner =
     u"Kestrune - Internet radio made with wxWidgets, libcurl, libxml, BASS, Cairo and Growl";
 
+TScroller::State TScroller::saveState() const
+{
+    return {currentText, nextText, update, scrollType, TextWidth, canBeCentered, y, x, startX, hold};
+}
+
+void TScroller::restoreState(const State& state)
+{
+    currentText = state.currentText;
+    nextText = state.nextText;
+    update = state.update;
+    scrollType = state.scrollType;
+    TextWidth = state.TextWidth;
+    canBeCentered = state.canBeCentered;
+    y = state.y;
+    x = state.x;
+    startX = state.startX;
+    hold = state.hold;
+}
+
 void TScroller::Init(const rt::String& text)
 {
     currentText = text;
@@ -93,13 +113,11 @@ rt::String TScroller::UpdateText(const rt::String& text)
 
 void TScroller::Draw(const rt::Ref<TCairo>& cairo)
 {
-    cairo->Save();
-    cairo->Rectangle(kStripLeft, kStripTop, kStripWidth, kStripHeight);
-    cairo->Clip();
-    cairo->Translate(kStripLeft, kStripTop);
-    setTextColour(*cairo);
-    cairo->SetFontSize(kFontSize);
+    Show(cairo, Step(cairo));
+}
 
+TScroller::Frame TScroller::Step(const rt::Ref<TCairo>& cairo)
+{
     if (update) {
         scrollType = SCROLL_OUT;
         update = 0;
@@ -108,8 +126,12 @@ void TScroller::Draw(const rt::Ref<TCairo>& cairo)
     if (hold > 0) {
         --hold;
     } else if (scrollType == SCROLL_IN) {
-        if (TextWidth == 0)
+        if (TextWidth == 0) {
+            cairo->Save();
+            cairo->SetFontSize(kFontSize);
             measure(*this, *cairo);
+            cairo->Restore();
+        }
         --y;
     } else if (scrollType == SCROLL_OUT) {
         --y;
@@ -117,9 +139,21 @@ void TScroller::Draw(const rt::Ref<TCairo>& cairo)
         x -= 2;
     }
 
-    cairo->MoveTo(x, y);
-    cairo->ShowText(currentText);
+    Frame shown{currentText, x, y};
     afterDrawing(*this);
+    return shown;
+}
+
+void TScroller::Show(const rt::Ref<TCairo>& cairo, const Frame& frame)
+{
+    cairo->Save();
+    cairo->Rectangle(kStripLeft, kStripTop, kStripWidth, kStripHeight);
+    cairo->Clip();
+    cairo->Translate(kStripLeft, kStripTop);
+    setTextColour(*cairo);
+    cairo->SetFontSize(kFontSize);
+    cairo->MoveTo(frame.x, frame.y);
+    cairo->ShowText(frame.text);
     cairo->Restore();
 }
 

@@ -34,11 +34,34 @@ public:
     int32_t startX = 0;
     int32_t hold = 0;
 
+    // What one paint shows of the ticker: its text at (x, y) in the strip.
+    struct Frame {
+        rt::String text;
+        int32_t x = 0, y = 0;
+        bool operator==(const Frame&) const = default;
+    };
+
+    // Every field above, so a step can be taken on trial and undone.
+    struct State {
+        rt::String currentText, nextText;
+        int32_t update, scrollType;
+        float TextWidth;
+        int32_t canBeCentered, y, x, startX, hold;
+    };
+    State saveState() const;
+    void restoreState(const State& state);
+
     void Init(const rt::String& text);
     // Asks for text next (the banner for an empty one); returns the text shown.
     rt::String UpdateText(const rt::String& text);
     // One step and one drawing, in a saved state of the context.
     void Draw(const rt::Ref<TCairo>& cairo);
+    // Draw's step alone: moves the text and makes the changes that follow its
+    // drawing, and returns what the drawing shows. The context only measures
+    // a text that rises in for the first time.
+    Frame Step(const rt::Ref<TCairo>& cairo);
+    // Draw's drawing alone, of a frame Step returned.
+    static void Show(const rt::Ref<TCairo>& cairo, const Frame& frame);
 };
 
 }  // namespace player
