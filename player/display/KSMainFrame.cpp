@@ -8,6 +8,7 @@
 #include "gui/core/EventNumbers.h"
 #include "gui/core/wxTimer.h"
 #include "gui/system/wxConfigBase.h"
+#include "gui/windows/WindowEvents.h"
 #include "gui/windows/wxMenu.h"
 #include "player/PlayerGlobals.h"
 #include "player/dialogs/ChannelSearchDlg.h"
@@ -37,6 +38,10 @@ constexpr int32_t kArgb32 = 5;
 constexpr int32_t kRowAlignment = 4;
 constexpr int32_t kFullHinting = 4;
 constexpr int32_t kTimerInterval = 50;
+// The toolkit's modes that send idle and update-UI events only to windows
+// that ask for them.
+constexpr int32_t kIdleForChosenWindows = 1;
+constexpr int32_t kUpdateUiForChosenWindows = 1;
 
 struct KnobArea {
     int32_t left, right, top, bottom;
@@ -86,6 +91,12 @@ int32_t KSMainFrame::OnInit()
     cairo->SetFontOptions(fontOptions);
 
     scroller->Init(TScroller::banner);
+
+    // The toolkit follows each tick with an idle pass over every window, the
+    // hidden search dialog's included; the player handles no idle or
+    // update-UI event, so no window is sent them.
+    gui::wxIdleEvent::SetMode(kIdleForChosenWindows);
+    gui::wxUpdateUIEvent::SetMode(kUpdateUiForChosenWindows);
 
     timer = gui::wxTimer::CreateTimer(rt::Ref<gui::wxEvtHandler>(this), -1);
     ConnectNoId(gui::wxEVT_TIMER, &KSMainFrame::_OnTimer, {});
