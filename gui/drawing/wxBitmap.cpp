@@ -17,6 +17,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 namespace gui {
 
 namespace drawing {
@@ -92,7 +94,7 @@ cairo_t* imageStoreOf(::wxBitmap& bitmap, int32_t width, int32_t height)
 }  // namespace
 
 bool updateBitmapPixels(::wxBitmap& bitmap, const uint8_t* pixels, int32_t width, int32_t height,
-                        int32_t pitch, int32_t format)
+                        int32_t pitch, int32_t format, PixelArea part)
 {
     constexpr int32_t kBytesPerPixel = 4;
     if (format != rt::kPixmapBgra && format != rt::kPixmapRgba)
@@ -101,21 +103,28 @@ bool updateBitmapPixels(::wxBitmap& bitmap, const uint8_t* pixels, int32_t width
         return false;
     cairo_t* context = imageStoreOf(bitmap, width, height);
     if (!context) {
-        // A new 32-bit bitmap, whose context makes a plain image its store.
+        // A new 32-bit bitmap, whose context makes a plain image its store;
+        // all of it is written.
         ::wxBitmap fresh(width, height, 32);
         context = imageStoreOf(fresh, width, height);
         if (!context)
             return false;
         bitmap = fresh;
+        part = {};
     }
+    const int32_t left = std::clamp(part.x, 0, width);
+    const int32_t top = std::clamp(part.y, 0, height);
+    const int32_t right = part.width > 0 ? std::clamp(part.x + part.width, left, width) : width;
+    const int32_t bottom = part.height > 0 ? std::clamp(part.y + part.height, top, height) : height;
     cairo_surface_t* surface = cairo_get_target(context);
     cairo_surface_flush(surface);
     unsigned char* rows = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+    for (int32_t y = top; y < bottom; ++y) {
+        const uint8_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch) +
+                                static_cast<size_t>(left) * kBytesPerPixel;
         auto* target = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * stride);
-        for (int32_t x = 0; x < width; ++x, source += kBytesPerPixel) {
+        for (int32_t x = left; x < right; ++x, source += kBytesPerPixel) {
             // Bytes 0, 1, 2 are red, green, blue, as bitmapFromPixels reads them.
             const uint32_t alpha = source[3];
             target[x] = alpha == 255 ? 0xFF000000u | uint32_t{source[0]} << 16 |
@@ -125,7 +134,7 @@ bool updateBitmapPixels(::wxBitmap& bitmap, const uint8_t* pixels, int32_t width
                                            premultiplied(source[2], alpha);
         }
     }
-    cairo_surface_mark_dirty(surface);
+    cairo_surface_mark_dirty_rectangle(surface, left, top, right - left, bottom - top);
     cairo_destroy(context);
     return true;
 }
@@ -215,10 +224,16 @@ rt::Ref<wxBitmap> wxBitmap::CreateFromPixmap(const rt::Ref<rt::Pixmap>& pixmap)
 
 rt::Ref<wxBitmap> wxBitmap::UpdateFromPixmap(const rt::Ref<rt::Pixmap>& pixmap)
 {
+    return UpdatePartFromPixmap(pixmap, 0, 0, 0, 0);
+}
+
+rt::Ref<wxBitmap> wxBitmap::UpdatePartFromPixmap(const rt::Ref<rt::Pixmap>& pixmap, int32_t x,
+                                                 int32_t y, int32_t width, int32_t height)
+{
     ::wxBitmap* bitmap = native();
     if (pixmap && bitmap &&
         updateBitmapPixels(*bitmap, pixmap->pixels(), pixmap->width(), pixmap->height(),
-                           pixmap->pitch(), pixmap->format()))
+                           pixmap->pitch(), pixmap->format(), {x, y, width, height}))
         return rt::Ref<wxBitmap>(this);
     return CreateFromPixmap(pixmap);
 }

@@ -51,6 +51,10 @@ public:
     // size (the first call makes it); the screen shows what CreateFromPixmap
     // would give. Where that cannot be, it is CreateFromPixmap. Returns self.
     rt::Ref<wxBitmap> UpdateFromPixmap(const rt::Ref<rt::Pixmap>& pixmap);
+    // The same for a rectangle of the pixmap alone, where only that part
+    // changed since the last hand-over; a bitmap made anew takes the whole.
+    rt::Ref<wxBitmap> UpdatePartFromPixmap(const rt::Ref<rt::Pixmap>& pixmap, int32_t x,
+                                           int32_t y, int32_t width, int32_t height);
     rt::Ref<wxImage> ConvertToImage();
     // Loads through the image-source rule; width and height are not used.
     // Returns IsOk(); a source that gives nothing leaves the bitmap as it was.

@@ -10,6 +10,12 @@
 
 namespace player {
 
+// A rectangle of the display, in pixels.
+struct DisplayArea {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const DisplayArea&) const = default;
+};
+
 struct DisplayLook {
     // The button under the pointer (-1 none) and whether one is held down;
     // without a button, the knob under it.

@@ -86,6 +86,14 @@ public:
     // first paint).
     rt::Ref<gui::wxBitmap> picture;
     std::optional<DisplayLook> drawnLook;
+    // What the tick asked to have painted since the last paint: nothing,
+    // some parts of the display, or all of it.
+    enum class PaintAsked { Nothing, Parts, Whole };
+    PaintAsked paintAsked = PaintAsked::Nothing;
+    std::vector<DisplayArea> askedParts;
+    // A paint that was not asked for drew something new, which may have
+    // reached only part of the panel; the next tick shows all of it again.
+    bool panelBehind = false;
 
     KSMainFrame();
 

@@ -22,8 +22,10 @@
 #include "wrappers/drawing/TCairoFontFace.h"
 #include "wrappers/drawing/TCairoSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace player {
 
@@ -286,6 +288,68 @@ struct Animations {
     }
 };
 
+// The two parts of the display that nothing else draws into: the ticker's
+// strip and the station name's window (the buffering line aside, which
+// reaches into the name's window).
+constexpr DisplayArea kTickerStrip{10, 10, 273, 16};
+constexpr DisplayArea kNameWindow{86, 33, 121, 12};
+
+// The parts that differ between two looks when nothing else does; none when
+// anything else differs, so the whole picture is drawn.
+std::vector<DisplayArea> changedParts(const DisplayLook& before, const DisplayLook& after)
+{
+    if (!before.buffering.empty() || !after.buffering.empty())
+        return {};
+    DisplayLook rest = after;
+    rest.ticker = before.ticker;
+    rest.name = before.name;
+    rest.nameX = before.nameX;
+    if (rest != before)
+        return {};
+    std::vector<DisplayArea> parts;
+    if (after.ticker != before.ticker)
+        parts.push_back(kTickerStrip);
+    if (after.name != before.name || after.nameX != before.nameX)
+        parts.push_back(kNameWindow);
+    return parts;
+}
+
+// One of those parts of a look, over the skin, into the off-screen image:
+// the same pixels as the whole picture has there.
+void drawPart(KSMainFrame& frame, const DisplayLook& look, const DisplayArea& part)
+{
+    TCairo& cairo = *frame.cairo;
+    cairo.Save();
+    cairo.Rectangle(part.x, part.y, part.width, part.height);
+    cairo.Clip();
+    cairo.SetSourceSurface(frame.cachedSurface, 0, 0);
+    cairo.Paint();
+    cairo.Restore();
+    cairo.Save();
+    if (part == kTickerStrip) {
+        TScroller::Show(frame.cairo, look.ticker);
+    } else if (!look.name.empty()) {
+        setTextColour(cairo);
+        drawStationName(cairo, look);
+    }
+    cairo.Stroke();
+    cairo.Restore();
+}
+
+// Whether what a paint drew is all inside what was asked to be painted.
+bool shownWhole(KSMainFrame::PaintAsked asked, const std::vector<DisplayArea>& askedParts,
+                const std::vector<DisplayArea>& drawnParts)
+{
+    if (asked == KSMainFrame::PaintAsked::Whole)
+        return true;
+    if (asked == KSMainFrame::PaintAsked::Nothing || drawnParts.empty())
+        return false;
+    for (const DisplayArea& part : drawnParts)
+        if (std::find(askedParts.begin(), askedParts.end(), part) == askedParts.end())
+            return false;
+    return true;
+}
+
 // The whole picture of a look, into the off-screen image.
 void drawLook(KSMainFrame& frame, const DisplayLook& look, TCairoImageSurface& target)
 {
@@ -360,11 +424,25 @@ DisplayLook KSMainFrame::StepDisplay()
 void KSMainFrame::RefreshDisplay()
 {
     const Animations before(*this);
-    if (StepDisplay() == drawnLook)
+    const DisplayLook look = StepDisplay();
+    if (!panelBehind && look == drawnLook)
         return;  // the paint would draw the picture the panel has: its step stands
     // The paint takes the step itself, with what it finds then.
     before.restore(*this);
-    Refresh(1);
+    const std::vector<DisplayArea> parts =
+        panelBehind || !drawnLook ? std::vector<DisplayArea>() : changedParts(*drawnLook, look);
+    panelBehind = false;
+    if (parts.empty()) {
+        paintAsked = PaintAsked::Whole;
+        Refresh(1);
+        return;
+    }
+    if (paintAsked != PaintAsked::Whole) {
+        paintAsked = PaintAsked::Parts;
+        askedParts.insert(askedParts.end(), parts.begin(), parts.end());
+    }
+    for (const DisplayArea& part : parts)
+        pnlMain->RefreshRect(part.x, part.y, part.width, part.height, 0);
 }
 
 int32_t KSMainFrame::OnPaint(const rt::Ref<gui::wxPaintEvent>& event)
@@ -376,18 +454,34 @@ int32_t KSMainFrame::OnPaint(const rt::Ref<gui::wxPaintEvent>& event)
     PrepareDC(dc);
 
     // Every paint steps the animations; only a paint that shows something
-    // new draws and hands the picture over. The panel's pixels may have been
+    // new draws (where only the ticker or the station name moved, only
+    // there) and hands the picture over. The panel's pixels may have been
     // lost (an exposure), so the kept picture is always copied to it.
     DisplayLook look = StepDisplay();
     if (!picture || look != drawnLook) {
         rt::Ref<TCairoImageSurface> target = rt::cast<TCairoImageSurface>(cairo->GetTarget());
-        drawLook(*this, look, *target);
-        target->Flush();
+        const std::vector<DisplayArea> parts =
+            picture && drawnLook ? changedParts(*drawnLook, look) : std::vector<DisplayArea>();
         if (!picture)
             picture = gui::wxBitmap::CreateBitmap();
-        picture->UpdateFromPixmap(target->Pixmap());
+        if (parts.empty()) {
+            drawLook(*this, look, *target);
+            target->Flush();
+            picture->UpdateFromPixmap(target->Pixmap());
+        } else {
+            for (const DisplayArea& part : parts)
+                drawPart(*this, look, part);
+            target->Flush();
+            for (const DisplayArea& part : parts)
+                picture->UpdatePartFromPixmap(target->Pixmap(), part.x, part.y, part.width,
+                                              part.height);
+        }
+        if (!shownWhole(paintAsked, askedParts, parts))
+            panelBehind = true;
         drawnLook = std::move(look);
     }
+    paintAsked = PaintAsked::Nothing;
+    askedParts.clear();
     dc->DrawBitmap(picture, 0, 0, 1);
     dc->Free();
     return 0;

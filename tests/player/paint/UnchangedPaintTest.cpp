@@ -1,6 +1,7 @@
 // Paints that would show the picture the panel already has: the paint still
 // steps the animations but draws nothing, and the tick asks for no paint for
-// them, taking their step itself; a paint that shows anything new draws it.
+// them, taking their step itself; a paint that shows anything new draws it,
+// only the ticker's strip where nothing else moved.
 
 #include "tests/player/display/DisplayFixture.h"
 
@@ -14,6 +15,7 @@
 #include <wx/window.h>
 
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,11 @@ protected:
         // The banner resting where it rose, with no station name moving.
         ticker().hold = 1000;
         paint();
+        // That paint was not the tick's: the next tick shows the whole again.
+        const int before = paints;
+        frame->RefreshDisplay();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return paints > before; }));
+        ticker().hold = 1000;
     }
 
     void TearDown() override
@@ -99,6 +106,32 @@ TEST_F(UnchangedPaint, TickAsksForAPaintOnlyForAChangeAndStepsOnceEitherWay)
     const int moving = paints;
     frame->RefreshDisplay();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return paints > moving; }));
+}
+
+TEST_F(UnchangedPaint, TheTickerMovingAloneRedrawsItsStripOnly)
+{
+    const rt::Pixmap& image = *rt::cast<TCairoImageSurface>(frame->cairo->GetTarget())->Pixmap();
+    // The banner resting in the strip starts to scroll across, two pixels a step.
+    ticker().scrollType = player::TScroller::SCROLL_ACROSS;
+    ticker().TextWidth = 1000;
+    ticker().x = 0;
+    ticker().y = 13;
+    paint();
+    marker()[0] ^= 0xFF;
+    const uint8_t scribbled = marker()[0];
+    const std::vector<uint8_t> stripRow(image.row(20), image.row(20) + 4 * 294);
+    ticker().hold = 0;
+    const int before = paints;
+    frame->RefreshDisplay();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return paints > before; }));
+    EXPECT_EQ(marker()[0], scribbled) << "drawn outside the ticker's strip";  // its corner
+    EXPECT_NE(std::vector<uint8_t>(image.row(20), image.row(20) + 4 * 294), stripRow)
+        << "the ticker's strip was not drawn";
+
+    ticker().hold = 1000;
+    frame->muted = 1;
+    paint();
+    EXPECT_NE(marker()[0], scribbled) << "the mute line did not draw the whole picture";
 }
 
 }  // namespace
