@@ -441,8 +441,16 @@ void KSMainFrame::RefreshDisplay()
         paintAsked = PaintAsked::Parts;
         askedParts.insert(askedParts.end(), parts.begin(), parts.end());
     }
-    for (const DisplayArea& part : parts)
-        pnlMain->RefreshRect(part.x, part.y, part.width, part.height, 0);
+    // One request for their bounding box: the toolkit paints that box anyway.
+    int32_t left = parts.front().x, top = parts.front().y;
+    int32_t right = left + parts.front().width, bottom = top + parts.front().height;
+    for (const DisplayArea& part : parts) {
+        left = std::min(left, part.x);
+        top = std::min(top, part.y);
+        right = std::max(right, part.x + part.width);
+        bottom = std::max(bottom, part.y + part.height);
+    }
+    pnlMain->RefreshRect(left, top, right - left, bottom - top, 0);
 }
 
 int32_t KSMainFrame::OnPaint(const rt::Ref<gui::wxPaintEvent>& event)

@@ -1,7 +1,8 @@
 // How long one paint of the display window takes: the window's own paint
 // handler timed inside real paints of a shown window (drawing off-screen,
 // stepping the animations, handing the picture over as a bitmap), with the
-// display idle and with everything on it, and the bitmap hand-over alone.
+// display idle and with everything on it, and the bitmap hand-over alone,
+// made anew and written into the kept one.
 // Run under a display.
 
 #include "player/display/KSMainFrame.h"
@@ -177,6 +178,18 @@ void bitmapFromPixmap(benchmark::State& state)
         benchmark::DoNotOptimize(gui::wxBitmap::CreateBitmapFromPixmap(pixmap));
 }
 BENCHMARK(bitmapFromPixmap)->Unit(benchmark::kMicrosecond);
+
+// The hand-over the display's paints use: a picture (the skin) written into
+// the bitmap kept from the paint before.
+void bitmapUpdatedInPlace(benchmark::State& state)
+{
+    const rt::Ref<rt::Pixmap>& pixmap = player::displayPixmap;
+    rt::Ref<gui::wxBitmap> kept = gui::wxBitmap::CreateBitmap();
+    kept->UpdateFromPixmap(pixmap);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kept->UpdateFromPixmap(pixmap));
+}
+BENCHMARK(bitmapUpdatedInPlace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
