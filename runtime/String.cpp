@@ -195,6 +195,35 @@ bool isUtf8(std::string_view bytes)
     return true;
 }
 
+size_t utf16Length(std::string_view utf8)
+{
+    size_t units = 0;
+    for (char b : utf8) {
+        const auto byte = static_cast<unsigned char>(b);
+        units += (byte & 0xC0) != 0x80;  // a lead byte or ASCII starts a character
+        units += byte >= 0xF0;           // past U+FFFF: a surrogate pair
+    }
+    return units;
+}
+
+std::string latin1ToUtf8(std::string_view bytes)
+{
+    const size_t high = static_cast<size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; }));
+    std::string out(bytes.size() + high, '\0');
+    char* at = out.data();
+    for (char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (byte < 0x80) {
+            *at++ = b;
+        } else {
+            *at++ = static_cast<char>(0xC0 | (byte >> 6));
+            *at++ = static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
 String fromUtf8OrLatin1(std::string_view bytes)
 {
     return isUtf8(bytes) ? fromUtf8(bytes) : fromBytes(bytes);

@@ -25,6 +25,11 @@ String fromUtf8OrLatin1(std::string_view bytes);
 // True when the bytes are well-formed UTF-8: no overlong forms, no
 // surrogates, nothing past U+10FFFF, no sequence cut short.
 bool isUtf8(std::string_view bytes);
+// The UTF-16 length of well-formed UTF-8.
+size_t utf16Length(std::string_view utf8);
+// Bytes read one ISO 8859-1 character a byte, as UTF-8: what toUtf8 makes of
+// fromBytes, without the text between.
+std::string latin1ToUtf8(std::string_view bytes);
 
 // The 8-bit copy: each code unit cut to its low byte.
 std::string toBytes(std::u16string_view text);

@@ -6,7 +6,6 @@
 
 #include "gui/controls/wxListCtrl.h"
 #include "gui/controls/wxListItem.h"
-#include "player/ByteText.h"
 #include "wrappers/xml/TxmlDoc.h"
 #include "wrappers/xml/TxmlNode.h"
 
@@ -123,7 +122,7 @@ std::vector<ChannelList*> TChannelLoader::genreLists(const rt::String& genre,
 
 int32_t TChannelLoader::GetIceCastList(const rt::String& text)
 {
-    rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(fromByteText(text));
+    rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDownloadedDoc(text);
     if (!doc)
         return 0;
     rt::Ref<xml::TxmlNode> root = doc->getRootElement();
@@ -190,7 +189,7 @@ rt::Ref<ChannelList> TChannelLoader::updateChannels(const rt::Ref<gui::wxListCtr
     };
 
     if (!document.empty()) {
-        if (rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(fromByteText(document))) {
+        if (rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDownloadedDoc(document)) {
             rt::Ref<xml::TxmlNode> root = doc->getRootElement();
             if (root && root->getName() == u"stationlist") {
                 if (xml::TxmlBaseList stations = elementsOf(root)) {

@@ -4,7 +4,6 @@
 
 #include "player/directory/TChannelLoader.h"
 
-#include "player/ByteText.h"
 #include "wrappers/transfer/TCurlEasy.h"
 #include "wrappers/transfer/TCurlMulti.h"
 #include "wrappers/xml/TxmlDoc.h"
@@ -60,7 +59,7 @@ int32_t TChannelLoader::GetGenres()
     easy->perform();  // a failed transfer leaves a text that does not parse
     easy->cleanup();
 
-    rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDoc(fromByteText(easy->data));
+    rt::Ref<xml::TxmlDoc> doc = xml::TxmlDoc::parseDownloadedDoc(easy->data);
     if (!doc)
         return 0;
     rt::Ref<xml::TxmlNode> root = doc->getRootElement();

@@ -99,6 +99,21 @@ TEST(ParseDocBounds, DownloadCap)
     EXPECT_TRUE(TxmlDoc::parseDoc(rt::fromBytes(bytes)).isNull());
 }
 
+// Past 10 MB, long text nodes and one text node longer than that parse as
+// short ones do, up to the cap.
+TEST(ParseDocBounds, LongTextNodesUpToTheCap)
+{
+    const std::string longTexts = "<a>" + testsupport::repeated("<b>" + std::string(2000, 'x') + "</b>", 6000) + "</a>";
+    const std::string oneText = "<a>" + std::string(12u * 1000 * 1000, 'x') + "</a>";
+    for (const std::string* bytes : {&longTexts, &oneText}) {
+        SCOPED_TRACE(bytes == &longTexts ? "long texts" : "one text");
+        rt::Ref<TxmlDoc> doc = TxmlDoc::parseDownloadedDoc(rt::fromBytes(*bytes));
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->getRootElement()->getContent().size(), bytes->size() - 7 - (bytes == &longTexts ? 6000 * 7 : 0));
+        doc->free();
+    }
+}
+
 // Entities within the bounds read as they always did.
 TEST(ParseDocBounds, SmallEntitiesStillExpandWhenRead)
 {

@@ -97,12 +97,39 @@ rt::Ref<TxmlDoc> TxmlDoc::parseDoc(const rt::String& text)
         rest.remove_prefix(kBom.size());
     if (rest.size() > detail::kMaxDownloadedChars)
         return {};
-    const std::string bytes = rt::toUtf8(rest);
+    return parseUtf8Doc(rt::toUtf8(rest));
+}
+
+rt::Ref<TxmlDoc> TxmlDoc::parseDownloadedDoc(const rt::String& text)
+{
+    std::string bytes(text.size(), '\0');
+    char16_t seen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        seen |= text[i];
+        bytes[i] = static_cast<char>(text[i]);
+    }
+    if (seen > 0xFF)
+        return parseDoc(text);  // real characters already
+    if (rt::isUtf8(bytes)) {
+        // The same bytes parseDoc would make of the characters they read as,
+        // and the same count of characters held to the cap.
+        if (bytes.size() > detail::kMaxDownloadedChars && rt::utf16Length(bytes) > detail::kMaxDownloadedChars)
+            return {};
+        return parseUtf8Doc(bytes);
+    }
+    std::string_view rest(bytes);
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF")
+        rest.remove_prefix(3);  // a byte-order mark on a text that is no UTF-8 after it
+    if (rest.size() > detail::kMaxDownloadedChars)
+        return {};
+    return parseUtf8Doc(rt::latin1ToUtf8(rest));
+}
+
+rt::Ref<TxmlDoc> TxmlDoc::parseUtf8Doc(const std::string& bytes)
+{
     if (!detail::attributesWithinBound(bytes))
         return {};
-    // The parser is handed the UTF-8 made here, whatever encoding the text's
-    // declaration names.
-    xmlDocPtr doc = detail::parseBytes(bytes, nullptr, false, detail::ByteEncoding::Utf8);
+    xmlDocPtr doc = detail::parseUtf8(bytes);
     if (doc && !detail::entityExpansionWithinBound(doc, bytes.size())) {
         xmlFreeDoc(doc);
         doc = nullptr;

@@ -4,6 +4,8 @@
 
 #include "wrappers/xml/TxmlBase.h"
 
+#include <string>
+
 struct _xmlDoc;
 
 namespace xml {
@@ -34,6 +36,13 @@ public:
     // entity references would expand to more than a few times its own size (or
     // 1 MiB): reading such a text costs more than any directory is worth.
     static rt::Ref<TxmlDoc> parseDoc(const rt::String& text);
+    // A text as a transfer delivers it, one byte a character: parsed as the
+    // characters its bytes read as (UTF-8 when they are well-formed UTF-8,
+    // else one ISO 8859-1 character a byte) would be by parseDoc, bounds
+    // included, without making those characters first. A text holding any
+    // character above U+00FF holds real characters and goes to parseDoc as
+    // it is.
+    static rt::Ref<TxmlDoc> parseDownloadedDoc(const rt::String& text);
     static rt::Ref<TxmlDoc> parseCatalogFile(const rt::String& path);
 
     rt::String getURL() const;
@@ -92,6 +101,10 @@ public:
                                        const rt::String& value) const;
 
     _xmlDoc* _xmlDocPtr = nullptr;
+
+private:
+    // The bounds and the parse of the UTF-8 both entries make.
+    static rt::Ref<TxmlDoc> parseUtf8Doc(const std::string& bytes);
 };
 
 }  // namespace xml

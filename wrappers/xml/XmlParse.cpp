@@ -9,7 +9,9 @@
 
 #include "runtime/EmbeddedFiles.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace xml::detail {
 
@@ -37,23 +39,10 @@ private:
     xmlExternalEntityLoader previous;
 };
 
-}  // namespace
-
-xmlDocPtr parseBytes(std::string_view bytes, const char* url, bool substitute, ByteEncoding encoding)
+// Rethrows what the error handler raised during the parse, after freeing the
+// document.
+xmlDocPtr finishParse(HandlerScope& scope, xmlDocPtr doc)
 {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX))
-        return nullptr;
-    int options = XML_PARSE_NONET;
-    if (substitute)
-        options |= XML_PARSE_NOENT;
-    const char* encodingName = nullptr;
-    if (encoding == ByteEncoding::Utf8) {
-        encodingName = "UTF-8";
-        options |= XML_PARSE_IGNORE_ENC;  // a declaration would decode the UTF-8 a second time
-    }
-    RefusingLoader guard;
-    HandlerScope scope;
-    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), url, encodingName, options);
     try {
         scope.finish();
     } catch (...) {
@@ -61,6 +50,48 @@ xmlDocPtr parseBytes(std::string_view bytes, const char* url, bool substitute, B
         throw;
     }
     return doc;
+}
+
+}  // namespace
+
+xmlDocPtr parseBytes(std::string_view bytes, const char* url, bool substitute)
+{
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX))
+        return nullptr;
+    int options = XML_PARSE_NONET;
+    if (substitute)
+        options |= XML_PARSE_NOENT;
+    RefusingLoader guard;
+    HandlerScope scope;
+    return finishParse(scope, xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), url, nullptr, options));
+}
+
+xmlDocPtr parseUtf8(const std::string& bytes)
+{
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX))
+        return nullptr;
+    // Left to find the encoding itself, the parser takes four leading bytes
+    // with a NUL among them for UTF-16 or UCS-4; read as UTF-8 such a text is
+    // no document.
+    if (std::memchr(bytes.data(), 0, std::min<size_t>(bytes.size(), 4)))
+        return nullptr;
+    // Told the encoding, libxml2 decodes through a conversion buffer whose
+    // lookup limit refuses a document past 10 MB of long text nodes. Bytes
+    // that are UTF-8 already need no decoding: the parser reads them as UTF-8,
+    // since they begin like it, with the declaration ignored.
+    int options = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC;
+    // The parser's own size limits (10 MB in one text node, nesting 256 deep)
+    // go when the document declares no entity: the download cap bounds it
+    // already. They stay for one that does, since the same option also lifts
+    // the parser's guard against entities expanding while it reads.
+    if (bytes.find("<!ENTITY") == std::string::npos)
+        options |= XML_PARSE_HUGE;
+    RefusingLoader guard;
+    HandlerScope scope;
+    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, options);
+    if (doc && !doc->encoding)
+        doc->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-8"));  // as if the parser had been told
+    return finishParse(scope, doc);
 }
 
 NoNetworkLoader::NoNetworkLoader() : previous(xmlGetExternalEntityLoader())

@@ -11,15 +11,15 @@
 
 namespace xml::detail {
 
-// Where the parser learns the bytes' encoding: from the document itself (its
-// byte-order mark or declaration), or UTF-8 whatever the document declares.
-enum class ByteEncoding { AsDeclared, Utf8 };
-
 // Parses bytes as a document with the network forbidden and no external
 // entity or DTD ever loaded; `substitute` replaces internal entity references.
+// The encoding is the document's own (its byte-order mark or declaration).
 // Null when the bytes are not a well-formed document.
-xmlDocPtr parseBytes(std::string_view bytes, const char* url, bool substitute,
-                     ByteEncoding encoding = ByteEncoding::AsDeclared);
+xmlDocPtr parseBytes(std::string_view bytes, const char* url, bool substitute);
+
+// Parses well-formed UTF-8 as UTF-8 whatever encoding the document declares,
+// without substituting entities. Null when it is not a well-formed document.
+xmlDocPtr parseUtf8(const std::string& bytes);
 
 // The bytes of the embedded file of that name; false when there is none.
 bool embeddedBytes(const rt::String& name, std::string& bytes);
