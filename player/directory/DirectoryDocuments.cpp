@@ -10,6 +10,8 @@
 #include "wrappers/xml/TxmlNode.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,27 +43,22 @@ rt::Ref<TChannelInfo> stationRow(const rt::Ref<xml::TxmlNode>& element)
                                 rt::toInt(element->getAttribute(u"lc")), element->getAttribute(u"ct"));
 }
 
-// Reads an entry's fields in one walk over its element children, each field's
-// name compared where it lies and its text converted once.
+// Reads an entry's fields in one walk over its element children, without a
+// wrapper for each.
 rt::Ref<TChannelInfo> icecastRow(const rt::Ref<xml::TxmlNode>& entry)
 {
+    static constexpr std::u16string_view kFields[] = {u"server_name", u"listen_url", u"bitrate", u"genre",
+                                                      u"current_song"};
+    rt::String values[std::size(kFields)];
+    entry->contentsOfChildren(kFields, values);
     auto row = rt::make<TChannelInfo>();
     row->isIce = 1;
-    for (rt::Ref<xml::TxmlNode> field = entry->getFirstChild(kElementNode); field;
-         field = field->nextNode(kElementNode)) {
-        if (field->isNamed(u"server_name")) {
-            row->name = field->getContent();
-            row->sortName = TChannelInfo::sortKeyOf(row->name);
-        } else if (field->isNamed(u"listen_url")) {
-            row->id = field->getContent();
-        } else if (field->isNamed(u"bitrate")) {
-            row->br = rt::toInt(field->getContent());
-        } else if (field->isNamed(u"genre")) {
-            row->genre = field->getContent();
-        } else if (field->isNamed(u"current_song")) {
-            row->ct = field->getContent();
-        }
-    }
+    row->name = std::move(values[0]);
+    row->sortName = TChannelInfo::sortKeyOf(row->name);
+    row->id = std::move(values[1]);
+    row->br = rt::toInt(values[2]);
+    row->genre = std::move(values[3]);
+    row->ct = std::move(values[4]);
     return row;
 }
 

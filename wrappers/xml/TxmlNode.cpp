@@ -21,6 +21,31 @@ namespace {
 xmlNodePtr nodeOf(const rt::Ref<TxmlNode>& node) { return node ? node->_xmlNodePtr : nullptr; }
 xmlNsPtr nsOf(const rt::Ref<TxmlNs>& ns) { return ns ? ns->_xmlNsPtr : nullptr; }
 
+rt::String contentOf(xmlNodePtr node)
+{
+    // Most elements hold one piece of text, or none: read in place, as
+    // libxml2 would have copied it.
+    const xmlNodePtr first = node->children;
+    if (node->type == XML_ELEMENT_NODE && (!first || (first == node->last && first->type == XML_TEXT_NODE)))
+        return first ? detail::readString(first->content) : rt::String();
+    return detail::takeString(xmlNodeGetContent(node));
+}
+
+bool hasName(xmlNodePtr node, std::u16string_view name)
+{
+    const xmlChar* own = node->name;
+    if (!own)
+        return name.empty();
+    size_t i = 0;
+    for (; i < name.size(); ++i) {
+        if (name[i] >= 0x80)
+            return detail::readString(own) == name;
+        if (own[i] != name[i])
+            return false;
+    }
+    return own[i] == 0;
+}
+
 }  // namespace
 
 TxmlNode::TxmlNode(_xmlNode* record) : TxmlBase(record), _xmlNodePtr(record) {}
@@ -37,14 +62,23 @@ rt::Ref<TxmlNode> TxmlNode::newNode(const rt::String& name, const rt::Ref<TxmlNs
 
 rt::String TxmlNode::getContent() const
 {
+    return _xmlNodePtr ? contentOf(_xmlNodePtr) : rt::String();
+}
+
+void TxmlNode::contentsOfChildren(std::span<const std::u16string_view> names, std::span<rt::String> values) const
+{
     if (!_xmlNodePtr)
-        return {};
-    // Most elements hold one piece of text, or none: read in place, as
-    // libxml2 would have copied it.
-    const xmlNodePtr first = _xmlNodePtr->children;
-    if (_xmlNodePtr->type == XML_ELEMENT_NODE && (!first || (first == _xmlNodePtr->last && first->type == XML_TEXT_NODE)))
-        return first ? detail::readString(first->content) : rt::String();
-    return detail::takeString(xmlNodeGetContent(_xmlNodePtr));
+        return;
+    for (xmlNodePtr child = _xmlNodePtr->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
+            if (hasName(child, names[i])) {
+                values[i] = contentOf(child);
+                break;
+            }
+        }
+    }
 }
 
 int32_t TxmlNode::concatText(const rt::String& text)

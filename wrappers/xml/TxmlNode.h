@@ -3,6 +3,9 @@
 
 #include "wrappers/xml/TxmlBase.h"
 
+#include <span>
+#include <string_view>
+
 struct _xmlNode;
 
 namespace xml {
@@ -20,6 +23,11 @@ public:
 
     // Text of the node (of all its descendants for an element).
     rt::String getContent() const;
+    // Into values[i], the getContent of each element child named names[i], a
+    // later child of a name overwriting an earlier one; a value no child
+    // names stays as it was. Makes no wrapper of the children, so a record of
+    // a few fields costs its texts alone.
+    void contentsOfChildren(std::span<const std::u16string_view> names, std::span<rt::String> values) const;
     int32_t concatText(const rt::String& text);
     int32_t isText() const;
     int32_t isBlankNode() const;
