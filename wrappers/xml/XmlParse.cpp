@@ -84,7 +84,8 @@ xmlDocPtr parseUtf8(const std::string& bytes)
     // go when the document declares no entity: the download cap bounds it
     // already. They stay for one that does, since the same option also lifts
     // the parser's guard against entities expanding while it reads.
-    if (bytes.find("<!ENTITY") == std::string::npos)
+    constexpr std::string_view kEntityDeclaration = "<!ENTITY";
+    if (!memmem(bytes.data(), bytes.size(), kEntityDeclaration.data(), kEntityDeclaration.size()))
         options |= XML_PARSE_HUGE;
     RefusingLoader guard;
     HandlerScope scope;
