@@ -59,6 +59,32 @@ inline uint32_t premultiplied(uint32_t colour, uint32_t alpha)
     return ((product >> 8) + product) >> 8;
 }
 
+// A pixel's four bytes as one word, byte 0 lowest.
+inline uint32_t pixelWord(const uint8_t* source)
+{
+    return uint32_t{source[0]} | uint32_t{source[1]} << 8 | uint32_t{source[2]} << 16 |
+           uint32_t{source[3]} << 24;
+}
+
+// Whether every pixel of a row has alpha 255; the display's picture always
+// does, and such a row needs no multiplication, only the exchange of bytes
+// 0 and 2, in a loop without branches.
+bool opaqueRow(const uint8_t* source, int32_t count)
+{
+    uint32_t all = 0xFF000000u;
+    for (int32_t i = 0; i < count; ++i)
+        all &= pixelWord(source + 4 * static_cast<size_t>(i));
+    return (all & 0xFF000000u) == 0xFF000000u;
+}
+
+void copyOpaqueRow(const uint8_t* source, uint32_t* target, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        const uint32_t word = pixelWord(source + 4 * static_cast<size_t>(i));
+        target[i] = (word & 0xFF00FF00u) | (word & 0xFFu) << 16 | (word >> 16 & 0xFFu);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -124,6 +150,10 @@ bool updateBitmapPixels(::wxBitmap& bitmap, const uint8_t* pixels, int32_t width
         const uint8_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch) +
                                 static_cast<size_t>(left) * kBytesPerPixel;
         auto* target = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * stride);
+        if (opaqueRow(source, right - left)) {
+            copyOpaqueRow(source, target + left, right - left);
+            continue;
+        }
         for (int32_t x = left; x < right; ++x, source += kBytesPerPixel) {
             // Bytes 0, 1, 2 are red, green, blue, as bitmapFromPixels reads them.
             const uint32_t alpha = source[3];
