@@ -4,6 +4,7 @@
 
 #include "gui/core/CoreFunctions.h"
 #include "gui/core/CoreModule.h"
+#include "gui/core/TickIdle.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/wxWindow.h"
 #include "runtime/RuntimeError.h"
@@ -12,11 +13,14 @@
 #include <wx/build.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/thread.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
 #include <cerrno>
 #include <exception>
+#include <utility>
 
 namespace gui {
 
@@ -37,6 +41,18 @@ bool wrapperMainLoop = false;
 }
 
 int32_t flag(bool value) { return value ? 1 : 0; }
+
+bool tickWakeDue = false;  // GUI thread only
+
+bool anyWindowOnScreen()
+{
+    for (auto node = ::wxTopLevelWindows.GetFirst(); node; node = node->GetNext()) {
+        auto* window = dynamic_cast<::wxTopLevelWindow*>(node->GetData());
+        if (window && window->IsShown() && !window->IsIconized())
+            return true;
+    }
+    return false;
+}
 
 class ZelApp : public ::wxApp {
 public:
@@ -79,6 +95,15 @@ public:
     }
 
     int FilterEvent(::wxEvent&) override { return -1; }
+
+    // Hidden, the player's only wake-ups are its display's ticks, and the
+    // idle pass after each would cost about as much as the tick itself.
+    void WakeUpIdle() override
+    {
+        if (::wxIsMainThread() && takeTickWake())
+            return;
+        ::wxApp::WakeUpIdle();
+    }
 
     bool OnExceptionInMainLoop() override
     {
@@ -292,6 +317,17 @@ int32_t emitMouseStateEvents()
         if (changes[button] && !down[button])
             emit(1026, button + 1);
     return 0;
+}
+
+void tickEnded()
+{
+    tickWakeDue = true;
+}
+
+bool takeTickWake()
+{
+    const bool due = std::exchange(tickWakeDue, false);
+    return due && !anyWindowOnScreen();
 }
 
 }  // namespace gui

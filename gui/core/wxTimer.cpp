@@ -5,6 +5,7 @@
 #include "gui/core/CoreModule.h"
 #include "gui/core/EventTypeMap.h"
 #include "gui/core/Registry.h"
+#include "gui/core/TickIdle.h"
 #include "runtime/RuntimeError.h"
 
 #include <wx/timer.h>
@@ -56,6 +57,7 @@ public:
         try {
             if (GetOwner() == this) {
                 gui::wxTimer::_notify(rt::Ref<rt::Object>(wrapper));
+                gui::tickEnded();
                 return;
             }
             // Native timers outlive their owners; a tick for a destroyed
@@ -69,6 +71,7 @@ public:
             ::wxTimerEvent event(*this);
             event.SetEventObject(this);
             owner->SafelyProcessEvent(event);
+            gui::tickEnded();
         } catch (...) {
             rt::exitOnUncaught(std::current_exception());
         }
