@@ -18,6 +18,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace gui {
 
@@ -59,9 +61,15 @@ inline uint32_t premultiplied(uint32_t colour, uint32_t alpha)
     return ((product >> 8) + product) >> 8;
 }
 
-// A pixel's four bytes as one word, byte 0 lowest.
+// A pixel's four bytes as one word, byte 0 lowest: one load where the
+// machine keeps words that way.
 inline uint32_t pixelWord(const uint8_t* source)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint32_t word;
+        std::memcpy(&word, source, sizeof word);
+        return word;
+    }
     return uint32_t{source[0]} | uint32_t{source[1]} << 8 | uint32_t{source[2]} << 16 |
            uint32_t{source[3]} << 24;
 }

@@ -9,6 +9,9 @@
 #include "player/display/TextColour.h"
 #include "wrappers/drawing/TCairo.h"
 #include "wrappers/drawing/TCairoFontFace.h"
+#include "wrappers/drawing/TCairoSurface.h"
+
+#include <cmath>
 
 namespace player {
 
@@ -27,6 +30,54 @@ constexpr int32_t kHoldCentred = 140;
 constexpr int32_t kHoldWide = 80;
 constexpr int32_t kHoldTooltip = 5;  // a favourite's name must not linger
 constexpr int32_t kHoldUnseen = 20;  // out of sight before rising again
+
+// The drawing library's format of one alpha byte a pixel.
+constexpr int32_t kAlphaOnly = 2;
+// Room around a text's baseline origin in its mask, for every glyph's ink.
+constexpr int32_t kMaskLeft = 8;
+constexpr int32_t kMaskAbove = 24;
+constexpr int32_t kMaskBelow = 10;
+
+// The ticker's text drawn once into an alpha mask at an integer origin: the
+// strip then shows it through the mask in the text colour, which puts the
+// same coverage on the same pixels as drawing the glyphs there, without
+// laying out and rendering the whole text (the banner is far wider than the
+// strip) on every paint. One text at a time, the one shown.
+struct TextMask {
+    rt::String text;
+    const void* face = nullptr;  // the library's face it was drawn in
+    rt::Ref<TCairoImageSurface> mask;
+};
+
+TextMask& textMask()
+{
+    static auto* kept = new TextMask;  // for the rest of the run
+    return *kept;
+}
+
+const rt::Ref<TCairoImageSurface>& maskFor(TCairo& cairo, const rt::String& text)
+{
+    TextMask& kept = textMask();
+    const rt::Ref<TCairoFontFace> face = cairo.GetFontFace();
+    const void* faceKey = face ? face->facePtr : nullptr;
+    if (kept.mask && kept.text == text && kept.face == faceKey)
+        return kept.mask;
+    const double advance = cairo.TextExtents(text)->x_advance;
+    const int32_t width = static_cast<int32_t>(std::ceil(advance)) + 2 * kMaskLeft;
+    rt::Ref<TCairoImageSurface> mask =
+        TCairoImageSurface::Create(width, kMaskAbove + kMaskBelow, kAlphaOnly);
+    rt::Ref<TCairo> drawing = TCairo::Create(mask);
+    if (face)
+        drawing->SetFontFace(face);
+    if (fontOptions)
+        drawing->SetFontOptions(fontOptions);
+    drawing->SetFontSize(kFontSize);
+    drawing->MoveTo(kMaskLeft, kMaskAbove);
+    drawing->ShowText(text);
+    mask->Flush();
+    kept = {text, faceKey, std::move(mask)};
+    return kept.mask;
+}
 
 // The favourite tooltip shortens the rest; a ticker without a display window
 // has none.
@@ -152,8 +203,7 @@ void TScroller::Show(const rt::Ref<TCairo>& cairo, const Frame& frame)
     cairo->Translate(kStripLeft, kStripTop);
     setTextColour(*cairo);
     cairo->SetFontSize(kFontSize);
-    cairo->MoveTo(frame.x, frame.y);
-    cairo->ShowText(frame.text);
+    cairo->MaskSurface(maskFor(*cairo, frame.text), frame.x - kMaskLeft, frame.y - kMaskAbove);
     cairo->Restore();
 }
 
