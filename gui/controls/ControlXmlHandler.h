@@ -5,10 +5,8 @@
 // items or pages are also called for their "item" and "notebookpage" nodes,
 // which make no control of their own (or a page that already has a wrapper).
 
+#include "gui/core/Guard.h"
 #include "gui/core/Registry.h"
-#include "runtime/RuntimeError.h"
-
-#include <exception>
 
 namespace gui {
 
@@ -23,12 +21,10 @@ public:
         if (own && !this->m_instance)
             this->m_instance = static_cast<::wxObject*>(new Zel());
         ::wxObject* made = ToolkitHandler::DoCreateResource();
-        try {
+        toolkitEntry([&] {
             if (own && made && !findWrapper(made))
                 bindWrapper(made, xrcNew(static_cast<void*>(made)));
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());  // we are inside the toolkit's loader
-        }
+        });
         return made;
     }
 

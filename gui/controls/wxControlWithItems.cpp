@@ -13,10 +13,9 @@
 #include "gui/controls/ControlXmlHandler.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/controls/ItemData.h"
+#include "gui/core/Guard.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/NativeStyle.h"
-
-#include <exception>
 
 namespace gui {
 
@@ -43,12 +42,10 @@ void releaseAll(::wxItemContainer& items)
 template <class Control>
 void dieWithItems(Control* control)
 {
-    try {
+    toolkitEntry([&] {  // inside the toolkit's destruction
         unbindWrapper(static_cast<::wxObject*>(control));
         releaseAll(*control);
-    } catch (...) {
-        rt::exitOnUncaught(std::current_exception());  // inside the toolkit's destruction
-    }
+    });
 }
 
 class ZelChoice : public ::wxChoice {

@@ -15,6 +15,7 @@
 #include "gui/controls/ItemData.h"
 #include "gui/controls/wxListItem.h"
 #include "gui/controls/wxTextCtrl.h"
+#include "gui/core/Guard.h"
 #include "gui/core/WxString.h"
 #include "gui/core/wxColour.h"
 #include "gui/core/wxFont.h"
@@ -70,12 +71,10 @@ public:
     // The rows' objects go while the wrapper is still bound, then the wrapper.
     ~ZelListCtrl() override
     {
-        try {
+        toolkitEntry([this] {
             releaseWords(rowWords(*this));
             unbindWrapper(static_cast<::wxObject*>(this));
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());  // inside the toolkit's destruction
-        }
+        });
     }
 
     // The wrapper the control was made for: its comparator sorts, whichever
@@ -89,49 +88,41 @@ public:
 
     ::wxString OnGetItemText(long row, long column) const override
     {
-        try {
+        return toolkitEntry([&]() -> ::wxString {
             if (rt::Ref<rt::Object> list = recorded())
                 return toWxString(gui::wxListCtrl::_OnGetItemText(list, row, column));
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
-        return {};
+            return {};
+        });
     }
 
     int OnGetItemImage(long row) const override
     {
-        try {
+        return toolkitEntry([&]() -> int {
             if (rt::Ref<rt::Object> list = recorded())
                 return gui::wxListCtrl::_OnGetItemImage(list, row);
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
-        return -1;
+            return -1;
+        });
     }
 
     int OnGetItemColumnImage(long row, long column) const override
     {
-        try {
+        return toolkitEntry([&]() -> int {
             if (rt::Ref<rt::Object> list = recorded())
                 return gui::wxListCtrl::_OnGetItemColumnImage(list, row, column);
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
-        return -1;
+            return -1;
+        });
     }
 
     // The application keeps the record alive while the row is drawn.
     ::wxItemAttr* OnGetItemAttr(long row) const override
     {
-        try {
+        return toolkitEntry([&]() -> ::wxItemAttr* {
             if (rt::Ref<rt::Object> list = recorded()) {
                 rt::Ref<wxListItemAttr> attr = gui::wxListCtrl::_OnGetItemAttr(list, row);
                 return attr ? static_cast<::wxItemAttr*>(attr->wxItemAttrPtr) : nullptr;
             }
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
-        return nullptr;
+            return nullptr;
+        });
     }
 
     rt::Object* owner = nullptr;  // no reference: the registry's keeps it alive
@@ -182,15 +173,10 @@ struct SortCall {
 int wxCALLBACK listCtrlSortCompare(wxIntPtr word1, wxIntPtr word2, wxIntPtr sortData)
 {
     auto& call = *reinterpret_cast<SortCall*>(sortData);  // lives on SortItems' stack
-    if (call.error)
-        return 0;
-    try {
+    return deferredEntry(call.error, 0, [&] {
         return wxListCtrl::_sortCallback(itemDataOf(reinterpret_cast<void*>(word1)),
                                          itemDataOf(reinterpret_cast<void*>(word2)), call.list);
-    } catch (...) {
-        call.error = std::current_exception();
-        return 0;
-    }
+    });
 }
 
 }  // namespace

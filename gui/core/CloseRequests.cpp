@@ -2,8 +2,8 @@
 
 #include "gui/core/CloseRequests.h"
 
+#include "gui/core/Guard.h"
 #include "runtime/ProgramStub.h"
-#include "runtime/RuntimeError.h"
 
 #include <wx/app.h>
 #include <wx/defs.h>
@@ -11,7 +11,6 @@
 #include <wx/evtloopsrc.h>
 #include <wx/modalhook.h>
 
-#include <exception>
 #include <utility>
 
 #include <unistd.h>
@@ -59,11 +58,7 @@ private:
         if (!pending || closed || modalDepth > 0)
             return;
         closed = true;
-        try {
-            close();
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
+        toolkitEntry([this] { close(); });
     }
 
     int fd;

@@ -2,13 +2,11 @@
 
 #include "gui/core/NativeEvents.h"
 
+#include "gui/core/Guard.h"
 #include "gui/core/Registry.h"
 #include "gui/core/TEventHandler.h"
-#include "runtime/RuntimeError.h"
 
 #include <wx/event.h>
-
-#include <exception>
 
 namespace gui {
 
@@ -33,7 +31,7 @@ public:
 
 void hostEventThunk(::wxEvent& event)
 {
-    try {
+    toolkitEntry([&] {
         // Held across the call: the callback may drop the record.
         rt::Ref<TEventHandler> record = recordOf(event.GetEventUserData());
         if (!record)
@@ -43,10 +41,7 @@ void hostEventThunk(::wxEvent& event)
             return;
         }
         TEventHandler::eventCallback(static_cast<::wxEvent*>(&event), record);
-    } catch (...) {
-        // Nothing may unwind through the toolkit's frames.
-        rt::exitOnUncaught(std::current_exception());
-    }
+    });
 }
 
 ::wxEvtHandler* asHandler(void* handler)

@@ -3,10 +3,9 @@
 
 #include "gui/core/Registry.h"
 
+#include "gui/core/Guard.h"
 #include "gui/core/wxObject.h"
-#include "runtime/RuntimeError.h"
 
-#include <exception>
 #include <map>
 #include <utility>
 
@@ -53,12 +52,8 @@ void unbindWrapper(const ::wxObject* native)
     // object; the registry's reference goes last, after the wrapper was told.
     Entry entry = std::move(it->second);
     map.erase(it);
-    try {
-        entry.free(entry.wrapper.get());
-    } catch (...) {
-        // Unbinding runs inside the toolkit's destructors: nothing may unwind.
-        rt::exitOnUncaught(std::current_exception());
-    }
+    // Unbinding runs inside the toolkit's destructors.
+    toolkitEntry([&] { entry.free(entry.wrapper.get()); });
 }
 
 size_t boundCount()

@@ -4,6 +4,7 @@
 
 #include "gui/core/CoreFunctions.h"
 #include "gui/core/CoreModule.h"
+#include "gui/core/Guard.h"
 #include "gui/core/TickIdle.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/wxWindow.h"
@@ -58,29 +59,25 @@ class ZelApp : public ::wxApp {
 public:
     bool OnInit() override
     {
-        try {
+        return toolkitEntry([this] {
             gui::restoreProgramDiagnostics();
             return ::wxApp::OnInit() && gui::wxApp::_OnInit() != 0;
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
+        });
     }
 
     int OnExit() override
     {
-        try {
+        return toolkitEntry([this] {
             ::wxApp::OnExit();
             return gui::wxApp::_OnExit();
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
+        });
     }
 
     int MainLoop() override
     {
         if (!wrapperMainLoop)
             return ::wxApp::MainLoop();
-        try {
+        return toolkitEntry([this] {
             SetExitOnFrameDelete(true);
             // The loop is not run: the wrapper's MainLoop pumps it. The
             // toolkit's clean-up deletes it as its main loop.
@@ -89,9 +86,7 @@ public:
             ownLoop = loop;
             ::wxEventLoopBase::SetActive(loop);
             return gui::wxAppMain::_MainLoop();
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
+        });
     }
 
     int FilterEvent(::wxEvent&) override { return -1; }

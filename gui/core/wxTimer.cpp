@@ -4,15 +4,14 @@
 
 #include "gui/core/CoreModule.h"
 #include "gui/core/EventTypeMap.h"
+#include "gui/core/Guard.h"
 #include "gui/core/Registry.h"
 #include "gui/core/TickIdle.h"
-#include "runtime/RuntimeError.h"
 
 #include <wx/timer.h>
 #include <wx/window.h>
 #include <wx/weakref.h>
 
-#include <exception>
 #include <mutex>
 
 namespace gui {
@@ -54,7 +53,7 @@ public:
 
     void Notify() override
     {
-        try {
+        toolkitEntry([&] {
             if (GetOwner() == this) {
                 gui::wxTimer::_notify(rt::Ref<rt::Object>(wrapper));
                 gui::tickEnded();
@@ -72,9 +71,7 @@ public:
             event.SetEventObject(this);
             owner->SafelyProcessEvent(event);
             gui::tickEnded();
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
+        });
     }
 
 private:

@@ -2,11 +2,10 @@
 
 #include "gui/drawing/wxZelInputStream.h"
 
-#include "runtime/RuntimeError.h"
+#include "gui/core/Guard.h"
 
 #include <wx/stream.h>
 
-#include <exception>
 #include <limits>
 
 namespace gui {
@@ -29,8 +28,7 @@ public:
 protected:
     size_t OnSysRead(void* buffer, size_t size) override
     {
-        // Errors never unwind through the toolkit's loaders.
-        try {
+        return toolkitEntry([&] {
             size_t count = 0;
             while (count < size) {
                 const size_t chunk = std::min<size_t>(size - count, std::numeric_limits<int32_t>::max());
@@ -43,10 +41,7 @@ protected:
             if (count == 0)
                 m_lasterror = ::wxSTREAM_EOF;
             return count;
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());
-        }
-        return 0;
+        });
     }
 
     wxFileOffset OnSysSeek(wxFileOffset offset, ::wxSeekMode mode) override

@@ -3,12 +3,12 @@
 
 #include "gui/resources/TBarResourceFactories.h"
 
+#include "gui/core/Guard.h"
 #include "gui/core/Registry.h"
 #include "gui/windows/ZelBars.h"
 #include "gui/windows/wxMenuBar.h"
 #include "gui/windows/wxStatusBar.h"
 #include "gui/windows/wxToolBar.h"
-#include "runtime/RuntimeError.h"
 
 #include <wx/log.h>
 #include <wx/xrc/xh_menu.h>
@@ -16,7 +16,6 @@
 #include <wx/xrc/xh_toolb.h>
 #include <wx/xrc/xmlres.h>
 
-#include <exception>
 #include <vector>
 
 namespace gui {
@@ -28,12 +27,10 @@ namespace {
 template <auto xrcNew>
 void bindMade(::wxObject* made)
 {
-    try {
+    toolkitEntry([made] {
         if (made && !findWrapper(made))
             bindWrapper(made, xrcNew(static_cast<void*>(made)));
-    } catch (...) {
-        rt::exitOnUncaught(std::current_exception());  // we are inside the toolkit's loader
-    }
+    });
 }
 
 class ZelMenuBarXmlHandler : public ::wxMenuBarXmlHandler {

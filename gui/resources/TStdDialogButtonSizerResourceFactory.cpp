@@ -7,11 +7,9 @@
 #include <wx/xrc/xh_sizer.h>
 #include <wx/xrc/xmlres.h>
 
+#include "gui/core/Guard.h"
 #include "gui/windows/ZelDialog.h"
 #include "gui/windows/wxStdDialogButtonSizer.h"
-#include "runtime/RuntimeError.h"
-
-#include <exception>
 
 namespace gui {
 
@@ -40,11 +38,7 @@ private:
     {
         auto* sizer = new ZelStdDialogButtonSizer;
         ::wxObject* made = static_cast<::wxObject*>(sizer);
-        try {
-            sizer->bind(wxStdDialogButtonSizer::_xrcNew(made).get());
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());  // inside the toolkit's loader
-        }
+        toolkitEntry([&] { sizer->bind(wxStdDialogButtonSizer::_xrcNew(made).get()); });
         ZelStdDialogButtonSizer* outer = filling;
         filling = sizer;
         CreateChildren(m_parent, true);

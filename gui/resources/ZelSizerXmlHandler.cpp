@@ -8,11 +8,9 @@
 #include <wx/xrc/xmlres.h>
 
 #include "gui/controls/wxStaticBox.h"
+#include "gui/core/Guard.h"
 #include "gui/windows/ZelSizers.h"
 #include "gui/windows/wxSizer.h"
-#include "runtime/RuntimeError.h"
-
-#include <exception>
 
 namespace gui {
 
@@ -31,11 +29,7 @@ public:
 template <class Wrapper, class Zel>
 ::wxSizer* bound(Zel* sizer)
 {
-    try {
-        sizer->bind(Wrapper::_xrcNew(static_cast<::wxObject*>(sizer)).get());
-    } catch (...) {
-        rt::exitOnUncaught(std::current_exception());  // inside the toolkit's loader
-    }
+    toolkitEntry([sizer] { sizer->bind(Wrapper::_xrcNew(static_cast<::wxObject*>(sizer)).get()); });
     return sizer;
 }
 

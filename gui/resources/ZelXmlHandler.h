@@ -7,10 +7,8 @@
 // The toolkit's own handler does all the reading and set-up; we only hand it
 // an unbound object of our class to fill and bind the result to a new wrapper.
 
+#include "gui/core/Guard.h"
 #include "gui/core/Registry.h"
-#include "runtime/RuntimeError.h"
-
-#include <exception>
 
 namespace gui {
 
@@ -24,12 +22,10 @@ public:
         if (!this->m_instance)
             this->m_instance = static_cast<::wxObject*>(new Zel());
         ::wxObject* made = ToolkitHandler::DoCreateResource();
-        try {
+        toolkitEntry([&] {
             if (made && !findWrapper(made))
                 bindWrapper(made, xrcNew(static_cast<void*>(made)));
-        } catch (...) {
-            rt::exitOnUncaught(std::current_exception());  // we are inside the toolkit's loader
-        }
+        });
         return made;
     }
 };

@@ -2,13 +2,11 @@
 
 #include "gui/windows/wxFrame.h"
 
+#include "gui/core/Guard.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/FrameModule.h"
 #include "gui/windows/NativeStyle.h"
 #include "gui/windows/ZelFrame.h"
-#include "runtime/RuntimeError.h"
-
-#include <exception>
 
 namespace gui {
 
@@ -26,12 +24,10 @@ ZelFrame::~ZelFrame()
 
 bool ZelFrame::ShouldPreventAppExit() const
 {
-    try {
+    return toolkitEntry([this] {
         rt::Ref<rt::Object> wrapper = findWrapper(static_cast<const ::wxObject*>(this));
         return (gui::wxTopLevelWindow::_myShouldPreventAppExit(wrapper) & 0xFF) != 0;
-    } catch (...) {
-        rt::exitOnUncaught(std::current_exception());
-    }
+    });
 }
 
 rt::Ref<wxFrame> wxFrame::_create(void* ptr)

@@ -4,6 +4,7 @@
 
 #include "gui/core/CoreModule.h"
 #include "gui/core/EventTypeMap.h"
+#include "gui/core/Guard.h"
 #include "gui/core/Registry.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/core/WxString.h"
@@ -11,12 +12,10 @@
 #include "gui/windows/MenuModule.h"
 #include "gui/windows/ZelTaskBarIcon.h"
 #include "gui/windows/wxMenu.h"
-#include "runtime/RuntimeError.h"
 
 #include <wx/icon.h>
 #include <wx/menu.h>
 
-#include <exception>
 #include <mutex>
 
 namespace gui {
@@ -33,14 +32,11 @@ ZelTaskBarIcon::~ZelTaskBarIcon()
 
 ::wxMenu* ZelTaskBarIcon::CreatePopupMenu()
 {
-    try {
+    return toolkitEntry([this] {
         // Through the registry: once Free has let go, there is no wrapper to ask.
         auto icon = rt::cast<gui::wxTaskBarIcon>(findWrapper(static_cast<::wxObject*>(this)));
         return static_cast<::wxMenu*>(gui::wxTaskBarIcon::_CreatePopupMenu(icon));
-    } catch (...) {
-        rt::exitOnUncaught(std::current_exception());
-    }
-    return nullptr;
+    });
 }
 
 namespace {
