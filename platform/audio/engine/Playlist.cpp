@@ -1,19 +1,13 @@
 // Playlist detection and parsing.
 #include "platform/audio/engine/Playlist.h"
 
+#include "platform/audio/engine/AsciiCase.h"
+
 #include <vector>
 
 namespace engine {
 
 namespace {
-
-std::string lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string trim(const std::string& text)
 {

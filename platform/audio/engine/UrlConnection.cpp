@@ -2,6 +2,7 @@
 // into audio and metadata, and the ring it writes.
 #include "platform/audio/engine/UrlConnection.h"
 
+#include "platform/audio/engine/AsciiCase.h"
 #include "platform/audio/engine/Engine.h"
 
 #include <algorithm>
@@ -16,14 +17,6 @@ constexpr size_t kMaxHeaderLines = 100;
 constexpr size_t kMaxMetaInterval = 1024 * 1024;
 constexpr uint32_t kDefaultKbps = 128;
 constexpr uint64_t kHealthyBytes = 64 * 1024;
-
-std::string lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // The value of a "key: value" header line when its key matches (any case).
 bool headerValue(const std::string& line, const std::string& key, std::string& value)

@@ -2,6 +2,7 @@
 // the decoder, and the decoder's blocking view of the download ring.
 #include "platform/audio/engine/UrlStream.h"
 
+#include "platform/audio/engine/AsciiCase.h"
 #include "platform/audio/engine/Engine.h"
 #include "platform/audio/engine/Entry.h"
 #include "platform/audio/engine/Network.h"
@@ -18,14 +19,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t kMaxPlaylistBytes = 64 * 1024;
 constexpr int kMaxPlaylistLevels = 2;
-
-std::string lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 }  // namespace
 
