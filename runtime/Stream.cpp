@@ -3,6 +3,7 @@
 #include "runtime/Stream.h"
 
 #include "runtime/EmbeddedFiles.h"
+#include "runtime/SchemePath.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -201,12 +202,8 @@ void FileStream::close()
 
 Ref<Stream> openStream(const std::string& path)
 {
-    static constexpr std::string_view kScheme = "incbin::";
-    if (path.size() >= kScheme.size() &&
-        std::equal(kScheme.begin(), kScheme.end(), path.begin(), [](char a, char b) {
-            return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-        })) {
-        const auto bytes = findEmbeddedFile(std::string_view(path).substr(kScheme.size()));
+    if (const auto parts = splitScheme(fromUtf8(path)); parts && parts->isEmbedded()) {
+        const auto bytes = findEmbeddedFile(toUtf8(parts->name));
         if (!bytes)
             return {};
         return make<ByteViewStream>(*bytes);

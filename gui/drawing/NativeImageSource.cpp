@@ -5,6 +5,7 @@
 #include "gui/core/WxString.h"
 #include "gui/core/wxStream.h"
 #include "gui/drawing/wxZelInputStream.h"
+#include "runtime/SchemePath.h"
 #include "runtime/Stream.h"
 
 #include <wx/log.h>
@@ -49,8 +50,7 @@ ResolvedSource resolveImageSource(const ImageSource& source, int type, int index
     const rt::String path = source.object ? rt::String() : source.path;
     if (path.empty())
         return resolved;
-    const size_t separator = path.find(u"::");
-    if (separator == rt::String::npos || separator == 0) {
+    if (!rt::splitScheme(path)) {
         resolved.kind = Resolved::NativePath;
         resolved.path = toWxString(path);
         return resolved;

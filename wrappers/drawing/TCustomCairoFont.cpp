@@ -2,6 +2,7 @@
 
 #include "wrappers/drawing/TCustomCairoFont.h"
 
+#include "runtime/SchemePath.h"
 #include "runtime/Stream.h"
 
 #include <ft2build.h>
@@ -62,7 +63,7 @@ FT_FaceRec_* loadFreeTypeFace(const rt::String& path)
     FT_Library lib = library();
     if (!lib)
         return nullptr;
-    if (rt::find(path, u"::", 1) >= 1)
+    if (rt::splitScheme(path))
         return loadFromStream(lib, path);
     FT_Face face = nullptr;
     if (FT_New_Face(lib, rt::toUtf8(path).c_str(), 0, &face) != 0)

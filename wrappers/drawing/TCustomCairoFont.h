@@ -7,7 +7,7 @@
 struct FT_FaceRec_;
 
 // Loads face 0 of a font file, or of an embedded file or other stream when the
-// path has "::" after its first character ("incbin::resources/arial.ttf").
+// path names a scheme ("incbin::resources/arial.ttf", runtime/SchemePath.h).
 // Null on any failure; never raises. Faces live until the process ends.
 FT_FaceRec_* loadFreeTypeFace(const rt::String& path);
 

@@ -10,6 +10,7 @@
 #include "wrappers/xml/XmlBounds.h"
 #include "wrappers/xml/XmlConvert.h"
 #include "wrappers/xml/XmlParse.h"
+#include "runtime/SchemePath.h"
 
 #include <libxml/entities.h>
 #include <libxml/valid.h>
@@ -46,17 +47,6 @@ bool readFile(const std::string& path, std::string& bytes)
     return !in.bad();
 }
 
-// Splits "scheme::name"; false when the path has no "::".
-bool splitScheme(const rt::String& path, rt::String& scheme, rt::String& name)
-{
-    int32_t at = rt::find(path, u"::");
-    if (at < 0)
-        return false;
-    scheme = rt::toLowerAscii(path.substr(0, static_cast<size_t>(at)));
-    name = path.substr(static_cast<size_t>(at) + 2);
-    return true;
-}
-
 }  // namespace
 
 TxmlDoc::TxmlDoc(_xmlDoc* record) : TxmlBase(record), _xmlDocPtr(record) {}
@@ -76,11 +66,9 @@ rt::Ref<TxmlDoc> TxmlDoc::newDoc(const rt::String& version)
 
 rt::Ref<TxmlDoc> TxmlDoc::parseFile(const rt::String& path)
 {
-    rt::String scheme;
-    rt::String name;
     std::string bytes;
-    if (splitScheme(path, scheme, name)) {
-        if (scheme != u"incbin" || !detail::embeddedBytes(name, bytes))
+    if (const auto parts = rt::splitScheme(path)) {
+        if (!parts->isEmbedded() || !detail::embeddedBytes(parts->name, bytes))
             return {};
         return _create(detail::parseBytes(bytes, nullptr, detail::substituteEntities()));
     }

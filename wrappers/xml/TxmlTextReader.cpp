@@ -6,6 +6,7 @@
 #include "wrappers/xml/TxmlNode.h"
 #include "wrappers/xml/XmlConvert.h"
 #include "wrappers/xml/XmlParse.h"
+#include "runtime/SchemePath.h"
 
 #include <libxml/xmlreader.h>
 
@@ -17,17 +18,6 @@ using detail::OptArg;
 using detail::Utf8Arg;
 
 namespace {
-
-// Splits "scheme::name"; false when the path has no "::".
-bool splitScheme(const rt::String& path, rt::String& scheme, rt::String& name)
-{
-    int32_t at = rt::find(path, u"::");
-    if (at < 0)
-        return false;
-    scheme = rt::toLowerAscii(path.substr(0, static_cast<size_t>(at)));
-    name = path.substr(static_cast<size_t>(at) + 2);
-    return true;
-}
 
 template <class Call>
 int32_t number(_xmlTextReader* reader, Call call)
@@ -63,12 +53,10 @@ rt::Ref<TxmlTextReader> TxmlTextReader::_create(_xmlTextReader* record)
 rt::Ref<TxmlTextReader> TxmlTextReader::fromFile(const rt::String& file, const rt::String& encoding,
                                                  int32_t options)
 {
-    rt::String scheme;
-    rt::String name;
     const int flags = options | XML_PARSE_NONET;
-    if (splitScheme(file, scheme, name)) {
+    if (const auto parts = rt::splitScheme(file)) {
         std::string bytes;
-        if (scheme != u"incbin" || !detail::embeddedBytes(name, bytes) || bytes.size() > INT_MAX)
+        if (!parts->isEmbedded() || !detail::embeddedBytes(parts->name, bytes) || bytes.size() > INT_MAX)
             return {};
         rt::Ref<TxmlTextReader> reader = rt::make<TxmlTextReader>(nullptr);
         reader->docTextPtr = std::move(bytes);
