@@ -1,6 +1,6 @@
 // Shared pieces of the resource drawing tools.
 
-#include "resources/tools/ArtSupport.h"
+#include "tools/resource-art/ArtSupport.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>

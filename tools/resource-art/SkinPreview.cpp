@@ -7,7 +7,7 @@
 // then red and blue are exchanged, as the display's hand-over to the screen
 // does: the result is what the window shows.
 
-#include "resources/tools/ArtSupport.h"
+#include "tools/resource-art/ArtSupport.h"
 
 #include <cmath>
 #include <cstdio>

@@ -9,7 +9,7 @@
 // The icon and the arrows load straight into toolkit bitmaps and are written
 // as drawn.
 
-#include "resources/tools/ArtSupport.h"
+#include "tools/resource-art/ArtSupport.h"
 
 #include <cmath>
 #include <cstdint>
