@@ -33,8 +33,8 @@ void initialiseModules()
 {
     gui::frameModuleInit();
     gui::timerModuleInit();
-    bassModuleInit();
-    cairoModuleInit();
+    audio::bassModuleInit();
+    drawing::cairoModuleInit();
     gui::wxAboutDialogInfoModuleInit();
     gui::wxLocaleModuleInit();
     gui::wxSystemOptionsModuleInit();
@@ -65,9 +65,9 @@ int kestruneMain()
     loader = rt::make<TChannelLoader>();
     displayPixmap = loadSkin();
     buttonRects = makeButtonRects();
-    ftFace = loadFreeTypeFace(u"incbin::resources/arial.ttf");
-    fontFace = TCairoFontFace::createForFreeTypeFace(ftFace, 0);
-    fontOptions = TCairoFontOptions::Create();
+    ftFace = drawing::loadFreeTypeFace(u"incbin::resources/arial.ttf");
+    fontFace = drawing::TCairoFontFace::createForFreeTypeFace(ftFace, 0);
+    fontOptions = drawing::TCairoFontOptions::Create();
 
     auto app = rt::make<MyApp>();
     app->Run();
@@ -78,6 +78,6 @@ int kestruneMain()
     // with the search dialog as it is taken down, and holds no reference to
     // the dialog: the client goes while the display window still keeps it.
     loader = {};
-    TBass::Free();
+    audio::TBass::Free();
     return status;
 }

@@ -52,14 +52,14 @@ int32_t MyApp::OnInit()
 
     InitLocale();
 
-    if (!TBass::Init(-1, 44100, 0, nullptr, nullptr)) {
-        debugLog(u"Can't initialize device : " + rt::toString(static_cast<int64_t>(TBass::ErrorGetCode())));
+    if (!audio::TBass::Init(-1, 44100, 0, nullptr, nullptr)) {
+        debugLog(u"Can't initialize device : " + rt::toString(static_cast<int64_t>(audio::TBass::ErrorGetCode())));
         return 0;
     }
-    if (TBass::PluginLoad(u"bass_aac.dll", 0) != 0)
+    if (audio::TBass::PluginLoad(u"bass_aac.dll", 0) != 0)
         aacSupported = 1;
-    TBass::SetConfig(kConfigPlaylists, 1);
-    TBass::SetConfig(kConfigNetPreBuffer, 0);
+    audio::TBass::SetConfig(kConfigPlaylists, 1);
+    audio::TBass::SetConfig(kConfigNetPreBuffer, 0);
 
     loader->GetGenres();
 

@@ -12,8 +12,7 @@
 
 struct FT_FaceRec_;
 namespace rt { class Pixmap; }
-class TCairoFontFace;
-class TCairoFontOptions;
+namespace drawing { class TCairoFontFace; class TCairoFontOptions; }
 namespace gui { class wxConfigBase; class wxIcon; class wxLocale; }
 
 namespace player {
@@ -30,8 +29,8 @@ extern rt::Ref<TChannelLoader> loader;
 extern rt::Ref<rt::Pixmap> displayPixmap;
 extern std::array<ButtonRect, kButtonCount> buttonRects;
 extern FT_FaceRec_* ftFace;
-extern rt::Ref<TCairoFontFace> fontFace;
-extern rt::Ref<TCairoFontOptions> fontOptions;
+extern rt::Ref<drawing::TCairoFontFace> fontFace;
+extern rt::Ref<drawing::TCairoFontOptions> fontOptions;
 extern rt::Ref<gui::wxConfigBase> config;
 extern rt::Ref<gui::wxIcon> appIcon;
 extern rt::Ref<KSMainFrame> mainFrame;

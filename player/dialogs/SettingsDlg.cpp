@@ -53,9 +53,9 @@ void SettingsDlg::InitSettings(const rt::Ref<TSettings>& settings)
 
     // A setting left to the library shows the library's current length.
     int32_t playback = tempSettings->playbackBuffer;
-    spPlayback->SetValue(playback < 0 ? TBass::GetConfig(kConfigBuffer) : playback);
+    spPlayback->SetValue(playback < 0 ? audio::TBass::GetConfig(kConfigBuffer) : playback);
     int32_t stream = tempSettings->streamBuffer;
-    spStream->SetValue(stream < 0 ? TBass::GetConfig(kConfigNetBuffer) : stream);
+    spStream->SetValue(stream < 0 ? audio::TBass::GetConfig(kConfigNetBuffer) : stream);
     UpdateBufferLabels(spPlayback->GetValue(), spStream->GetValue());
 
     // A language with no entry selects none, so that OK cannot silently

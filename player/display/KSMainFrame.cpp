@@ -58,7 +58,7 @@ constexpr KnobArea kPowerKnob{244, 287, 39, 84};
 }  // namespace
 
 KSMainFrame::KSMainFrame()
-    : syncData(rt::make<TBassSyncData>()),
+    : syncData(rt::make<audio::TBassSyncData>()),
       encoder(transfer::TCurlEasy::Create()),
       customList(rt::make<CustomChannels>()),
       scroller(rt::make<TScroller>())
@@ -82,9 +82,9 @@ int32_t KSMainFrame::OnInit()
     SetBackgroundStyle(kBackgroundPaintedByHandler);
     pnlMain->SetBackgroundStyle(kBackgroundPaintedByHandler);
 
-    defaultSurface = TCairoImageSurface::CreateFromPixmap(displayPixmap);
-    cairo = TCairo::Create(
-        TCairoImageSurface::CreateForPixmap(kDisplayWidth, kDisplayHeight, kArgb32, kRowAlignment));
+    defaultSurface = drawing::TCairoImageSurface::CreateFromPixmap(displayPixmap);
+    cairo = drawing::TCairo::Create(
+        drawing::TCairoImageSurface::CreateForPixmap(kDisplayWidth, kDisplayHeight, kArgb32, kRowAlignment));
     cairo->SetSourceRGB(1, 1, 1);
     cairo->SetFontFace(fontFace);
     fontOptions->SetHintStyle(kFullHinting);

@@ -14,10 +14,8 @@
 #include <vector>
 
 namespace gui { class wxCommandEvent; class wxMenu; class wxMenuItem; class wxTaskBarIcon; class wxTimer; class wxTimerEvent; }
-class TBassStream;
-class TBassSyncData;
-class TCairo;
-class TCairoImageSurface;
+namespace audio { class TBassStream; class TBassSyncData; }
+namespace drawing { class TCairo; class TCairoImageSurface; }
 namespace transfer { class TCurlEasy; }
 
 namespace player {
@@ -43,14 +41,14 @@ public:
     int32_t playing = 0;
     int32_t makePaused = 0;
     float pausedWidth = 0;
-    rt::Ref<TBassSyncData> syncData;
-    rt::Ref<TBassStream> audioStream;
+    rt::Ref<audio::TBassSyncData> syncData;
+    rt::Ref<audio::TBassStream> audioStream;
     int32_t streamStatus = 0;
     rt::Ref<ChannelSearchDlg> search;
     rt::Ref<SettingsDlg> setup;
-    rt::Ref<TCairoImageSurface> defaultSurface;
-    rt::Ref<TCairoImageSurface> cachedSurface;
-    rt::Ref<TCairo> cairo;
+    rt::Ref<drawing::TCairoImageSurface> defaultSurface;
+    rt::Ref<drawing::TCairoImageSurface> cachedSurface;
+    rt::Ref<drawing::TCairo> cairo;
     int32_t deltaX = 0, deltaY = 0;
     int32_t MouseX = 0, MouseY = 0;
     int32_t levelLeft = 0, levelRight = 0;

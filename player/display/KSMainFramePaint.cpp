@@ -55,7 +55,7 @@ constexpr int32_t kBufferSize = 2;
 
 // Buffered bytes as a whole percentage of the buffer; a buffer the library
 // cannot size (0 or an error) reads as empty rather than dividing by it.
-int64_t bufferedPercent(TBassStream& stream)
+int64_t bufferedPercent(audio::TBassStream& stream)
 {
     const int64_t buffered = stream.GetFilePosition(kBufferedBytes);
     const int64_t total = stream.GetFilePosition(kBufferSize);
@@ -66,9 +66,9 @@ int64_t bufferedPercent(TBassStream& stream)
 
 // The skin, and on the first drawing the fixed labels, which are then kept
 // with the skin for the rest of the run (translated once per run).
-void drawSkin(KSMainFrame& frame, TCairoImageSurface& target)
+void drawSkin(KSMainFrame& frame, drawing::TCairoImageSurface& target)
 {
-    TCairo& cairo = *frame.cairo;
+    drawing::TCairo& cairo = *frame.cairo;
     cairo.Save();
     cairo.SetSourceSurface(frame.cachedSurface ? frame.cachedSurface : frame.defaultSurface, 0, 0);
     cairo.Paint();
@@ -87,11 +87,11 @@ void drawSkin(KSMainFrame& frame, TCairoImageSurface& target)
     frame.DrawLabel(264, 88, tr(u"POWER"));
     cairo.Restore();
     target.Flush();  // its pixels are read outside the library next
-    frame.cachedSurface = TCairoImageSurface::CreateFromPixmap(target.Pixmap()->copy());
+    frame.cachedSurface = drawing::TCairoImageSurface::CreateFromPixmap(target.Pixmap()->copy());
 }
 
 // The frame of the button under the pointer, or the ring of the knob under it.
-void drawHover(TCairo& cairo, const DisplayLook& look)
+void drawHover(drawing::TCairo& cairo, const DisplayLook& look)
 {
     if (look.hoverId >= 0) {
         const ButtonRect& rect = buttonRects[static_cast<size_t>(look.hoverId)];
@@ -119,7 +119,7 @@ void drawHover(TCairo& cairo, const DisplayLook& look)
 
 // The two level meters and the volume wedge; the lowest bar of each is
 // always lit. Then the volume pointer in the base white at the default width.
-void drawMeters(TCairo& cairo, const DisplayLook& look)
+void drawMeters(drawing::TCairo& cairo, const DisplayLook& look)
 {
     cairo.Save();
     cairo.SetLineWidth(0);
@@ -147,7 +147,7 @@ void drawMeters(TCairo& cairo, const DisplayLook& look)
 }
 
 // The width of a text at a size, in a saved state of the context.
-double widthAt(TCairo& cairo, const rt::String& text, double size)
+double widthAt(drawing::TCairo& cairo, const rt::String& text, double size)
 {
     cairo.Save();
     cairo.SetFontSize(size);
@@ -172,7 +172,7 @@ void stepStationName(KSMainFrame& frame)
 }
 
 // The station name in its window.
-void drawStationName(TCairo& cairo, const DisplayLook& look)
+void drawStationName(drawing::TCairo& cairo, const DisplayLook& look)
 {
     cairo.Save();
     cairo.SetFontSize(9);
@@ -188,7 +188,7 @@ void drawStationName(TCairo& cairo, const DisplayLook& look)
 // buffering line's on every drawing, as its number changes) and kept.
 void statusTexts(KSMainFrame& frame, DisplayLook& look)
 {
-    TCairo& cairo = *frame.cairo;
+    drawing::TCairo& cairo = *frame.cairo;
     if (frame.streamStatus == kBuffering && frame.audioStream)
         look.buffering = u">>  " + tr(u"BUFFERING") + u"... " +
                          rt::toString(bufferedPercent(*frame.audioStream)) + u"%  <<";
@@ -210,7 +210,7 @@ void statusTexts(KSMainFrame& frame, DisplayLook& look)
 
 void drawTexts(KSMainFrame& frame, const DisplayLook& look)
 {
-    TCairo& cairo = *frame.cairo;
+    drawing::TCairo& cairo = *frame.cairo;
     cairo.Save();
     setTextColour(cairo);
     if (!look.name.empty())
@@ -318,7 +318,7 @@ std::vector<DisplayArea> changedParts(const DisplayLook& before, const DisplayLo
 // the same pixels as the whole picture has there.
 void drawPart(KSMainFrame& frame, const DisplayLook& look, const DisplayArea& part)
 {
-    TCairo& cairo = *frame.cairo;
+    drawing::TCairo& cairo = *frame.cairo;
     cairo.Save();
     cairo.Rectangle(part.x, part.y, part.width, part.height);
     cairo.Clip();
@@ -351,9 +351,9 @@ bool shownWhole(KSMainFrame::PaintAsked asked, const std::vector<DisplayArea>& a
 }
 
 // The whole picture of a look, into the off-screen image.
-void drawLook(KSMainFrame& frame, const DisplayLook& look, TCairoImageSurface& target)
+void drawLook(KSMainFrame& frame, const DisplayLook& look, drawing::TCairoImageSurface& target)
 {
-    TCairo& cairo = *frame.cairo;
+    drawing::TCairo& cairo = *frame.cairo;
     drawSkin(frame, target);
     if (!look.urlLabel.empty()) {
         cairo.Save();
@@ -467,7 +467,7 @@ int32_t KSMainFrame::OnPaint(const rt::Ref<gui::wxPaintEvent>& event)
     // lost (an exposure), so the kept picture is always copied to it.
     DisplayLook look = StepDisplay();
     if (!picture || look != drawnLook) {
-        rt::Ref<TCairoImageSurface> target = rt::cast<TCairoImageSurface>(cairo->GetTarget());
+        rt::Ref<drawing::TCairoImageSurface> target = rt::cast<drawing::TCairoImageSurface>(cairo->GetTarget());
         const std::vector<DisplayArea> parts =
             picture && drawnLook ? changedParts(*drawnLook, look) : std::vector<DisplayArea>();
         if (!picture)

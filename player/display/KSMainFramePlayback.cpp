@@ -67,7 +67,7 @@ void KSMainFrame::newTrack(const rt::String& url, const rt::String& name)
     if (audioStream)
         audioStream->Free();
     // The engine is asked for the URL's UTF-8 bytes, as a server wrote them.
-    audioStream = TBassStream::StreamCreateURL(utf8ByteText(url), 0, kStreamFlags, {}, {});
+    audioStream = audio::TBassStream::StreamCreateURL(utf8ByteText(url), 0, kStreamFlags, {}, {});
 
     // From here on the display shows the station asked for, whether it
     // opened or not: never the texts of the one before it.

@@ -17,9 +17,9 @@ constexpr int32_t kConfigNetBuffer = 12;
 // A length of 0 or less leaves the library's own. True when it changed.
 bool applyBuffer(int32_t option, int32_t length)
 {
-    if (length <= 0 || length == TBass::GetConfig(option))
+    if (length <= 0 || length == audio::TBass::GetConfig(option))
         return false;
-    TBass::SetConfig(option, length);
+    audio::TBass::SetConfig(option, length);
     return true;
 }
 

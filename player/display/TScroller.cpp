@@ -87,7 +87,7 @@ bool displayShowsTooltip()
 }
 
 // Once per text: a text that fits rests centred, a wider one at the left.
-void measure(TScroller& ticker, TCairo& cairo)
+void measure(TScroller& ticker, drawing::TCairo& cairo)
 {
     ticker.TextWidth = static_cast<float>(cairo.TextExtents(ticker.currentText)->width);
     if (ticker.TextWidth <= kStripWidth) {
@@ -162,12 +162,12 @@ rt::String TScroller::UpdateText(const rt::String& text)
     return currentText;
 }
 
-void TScroller::Draw(const rt::Ref<TCairo>& cairo)
+void TScroller::Draw(const rt::Ref<drawing::TCairo>& cairo)
 {
     Show(cairo, Step(cairo));
 }
 
-TScroller::Frame TScroller::Step(const rt::Ref<TCairo>& cairo)
+TScroller::Frame TScroller::Step(const rt::Ref<drawing::TCairo>& cairo)
 {
     if (update) {
         scrollType = SCROLL_OUT;
@@ -195,7 +195,7 @@ TScroller::Frame TScroller::Step(const rt::Ref<TCairo>& cairo)
     return shown;
 }
 
-void TScroller::Show(const rt::Ref<TCairo>& cairo, const Frame& frame)
+void TScroller::Show(const rt::Ref<drawing::TCairo>& cairo, const Frame& frame)
 {
     cairo->Save();
     cairo->Rectangle(kStripLeft, kStripTop, kStripWidth, kStripHeight);

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-class TCairo;
+namespace drawing { class TCairo; }
 
 namespace player {
 
@@ -55,13 +55,13 @@ public:
     // Asks for text next (the banner for an empty one); returns the text shown.
     rt::String UpdateText(const rt::String& text);
     // One step and one drawing, in a saved state of the context.
-    void Draw(const rt::Ref<TCairo>& cairo);
+    void Draw(const rt::Ref<drawing::TCairo>& cairo);
     // Draw's step alone: moves the text and makes the changes that follow its
     // drawing, and returns what the drawing shows. The context only measures
     // a text that rises in for the first time.
-    Frame Step(const rt::Ref<TCairo>& cairo);
+    Frame Step(const rt::Ref<drawing::TCairo>& cairo);
     // Draw's drawing alone, of a frame Step returned.
-    static void Show(const rt::Ref<TCairo>& cairo, const Frame& frame);
+    static void Show(const rt::Ref<drawing::TCairo>& cairo, const Frame& frame);
 };
 
 }  // namespace player

@@ -31,10 +31,10 @@ class NoSoundTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        bassModuleInit();
-        ASSERT_NE(TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr), 0) << TBass::ErrorGetCode();
+        audio::bassModuleInit();
+        ASSERT_NE(audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr), 0) << audio::TBass::ErrorGetCode();
     }
-    void TearDown() override { TBass::Free(); }
+    void TearDown() override { audio::TBass::Free(); }
 };
 
 // Polls until condition holds or the deadline passes; true when it held.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace audio;
+
 namespace {
 
 // Answers its types with blocks of its own size, so a test can tell who answered.

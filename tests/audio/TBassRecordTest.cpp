@@ -6,6 +6,7 @@
 #include "tests/audio/AudioTest.h"
 
 using namespace audiotest;
+using namespace audio;
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include <functional>
 
 using namespace audiotest;
+using namespace audio;
 
 namespace {
 

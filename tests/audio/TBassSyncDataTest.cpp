@@ -10,6 +10,7 @@
 #include <cstring>
 
 using namespace audiotest;
+using namespace audio;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "tests/support/http/FixtureServer.h"
 
 using namespace audiotest;
+using namespace audio;
 
 TEST(TBassSetUp, GetInfoIsNullBeforeInit)
 {

@@ -11,6 +11,7 @@
 #include <array>
 
 using namespace audiotest;
+using namespace audio;
 using testsupport::FixtureServer;
 using testsupport::StatusLine;
 using testsupport::StreamOptions;

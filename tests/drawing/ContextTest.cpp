@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace drawing;
+
 namespace {
 
 using drawingtest::pixelAt;

@@ -15,6 +15,8 @@
 
 #include <string>
 
+using namespace drawing;
+
 namespace {
 
 using drawingtest::TempFolder;

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace drawing;
+
 namespace {
 
 using drawingtest::pixelAt;

@@ -23,17 +23,18 @@ namespace {
 
 constexpr const char16_t* kEmbeddedFont = u"incbin::fonts/LiberationSans-Regular.ttf";
 
-rt::Ref<TCairoFontFace> faceFrom(const rt::String& path, const char* label)
+rt::Ref<drawing::TCairoFontFace> faceFrom(const rt::String& path, const char* label)
 {
-    rt::Ref<TCairoFontFace> face = TCairoFontFace::createForFreeTypeFace(loadFreeTypeFace(path), 0);
+    rt::Ref<drawing::TCairoFontFace> face =
+        drawing::TCairoFontFace::createForFreeTypeFace(drawing::loadFreeTypeFace(path), 0);
     std::printf("%s: %s %s\n", label, rt::toUtf8(path).c_str(), face ? "loaded" : "missing");
     return face;
 }
 
-void drawShapes(TCairo& cairo)
+void drawShapes(drawing::TCairo& cairo)
 {
     cairo.Clear(0.1, 0.1, 0.15, 294, 119);
-    auto gradient = TCairoPattern::CreateLinear(0, 0, 294, 0);
+    auto gradient = drawing::TCairoPattern::CreateLinear(0, 0, 294, 0);
     gradient->AddColorStopRGB(0, 0.2, 0.3, 0.8);
     gradient->AddColorStopRGB(1, 0.8, 0.3, 0.2);
     cairo.SetSource(gradient);
@@ -53,7 +54,7 @@ void drawShapes(TCairo& cairo)
     cairo.SetDash({}, 0);
 }
 
-void drawClipped(TCairo& cairo)
+void drawClipped(drawing::TCairo& cairo)
 {
     cairo.Save();
     cairo.Rectangle(200, 40, 40, 40);
@@ -64,7 +65,7 @@ void drawClipped(TCairo& cairo)
     cairo.Restore();
 }
 
-void drawText(TCairo& cairo, const rt::Ref<TCairoFontFace>& face, double y, const char16_t* text,
+void drawText(drawing::TCairo& cairo, const rt::Ref<drawing::TCairoFontFace>& face, double y, const char16_t* text,
               const char* label)
 {
     cairo.Save();
@@ -85,24 +86,25 @@ int draw(const std::vector<std::string>& args)
     }
     static std::once_flag once;
     std::call_once(once, [] { kestrune_driver_registerEmbeddedFiles(); });
-    cairoModuleInit();
+    drawing::cairoModuleInit();
 
-    rt::Ref<TCairoFontFace> fileFace =
-        faceFrom(TCustomCairoFont::getFont(u"LiberationSans-Regular"), "font-file");
-    rt::Ref<TCairoFontFace> embeddedFace = faceFrom(kEmbeddedFont, "font-embedded");
+    rt::Ref<drawing::TCairoFontFace> fileFace =
+        faceFrom(drawing::TCustomCairoFont::getFont(u"LiberationSans-Regular"), "font-file");
+    rt::Ref<drawing::TCairoFontFace> embeddedFace = faceFrom(kEmbeddedFont, "font-embedded");
 
-    rt::Ref<TCairo> cairo = TCairo::Create(TCairoImageSurface::CreateForPixmap(294, 119, 5, 4));
+    rt::Ref<drawing::TCairo> cairo =
+        drawing::TCairo::Create(drawing::TCairoImageSurface::CreateForPixmap(294, 119, 5, 4));
     drawShapes(*cairo);
     drawClipped(*cairo);
     drawText(*cairo, fileFace, 50, u"From a file", "text-file");
     drawText(*cairo, embeddedFace, 75, u"Embedded \u20ac \U0001F3B5", "text-embedded");
 
     const int32_t status = cairo->Status();
-    auto target = rt::cast<TCairoImageSurface>(cairo->GetTarget());
+    auto target = rt::cast<drawing::TCairoImageSurface>(cairo->GetTarget());
     const rt::Ref<rt::Pixmap> pixmap = target->Pixmap();
     std::printf("size: %dx%d\n", pixmap->width(), pixmap->height());
     std::printf("pitch: %d\n", pixmap->pitch());
-    std::printf("status: %s\n", rt::toUtf8(TCairo::StatusToString(status)).c_str());
+    std::printf("status: %s\n", rt::toUtf8(drawing::TCairo::StatusToString(status)).c_str());
     const int32_t written = target->WriteToPNG(rt::fromUtf8(args[0]));
     std::printf("written: %s %s\n", args[0].c_str(), written == 0 ? "ok" : "failed");
     cairo->Destroy();

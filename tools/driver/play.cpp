@@ -84,7 +84,7 @@ void printOgg(const std::vector<rt::String>& comments)
 
 // One record serves both syncs, as in the player: a raise with a metadata tag
 // is a new title, one without is a new Ogg logical stream.
-void reportSync(TBassStream& stream)
+void reportSync(audio::TBassStream& stream)
 {
     const std::vector<rt::String> meta = stream.GetTags(kTagMeta);
     if (!meta.empty())
@@ -93,7 +93,7 @@ void reportSync(TBassStream& stream)
         printOgg(stream.GetTags(kTagOgg));
 }
 
-void reportLevelAndBuffer(TBassStream& stream)
+void reportLevelAndBuffer(audio::TBassStream& stream)
 {
     int32_t left = 0, right = 0;
     if (stream.GetLevel(&left, &right) == -1)
@@ -112,25 +112,26 @@ int play(const std::vector<std::string>& args)
     }
     if (args.size() == 3)
         seconds = std::atof(args[2].c_str());
-    bassModuleInit();
-    if (!TBass::Init(-1, 44100, 0, nullptr, nullptr)) {
-        std::printf("init: failed (%d)\n", TBass::ErrorGetCode());
+    audio::bassModuleInit();
+    if (!audio::TBass::Init(-1, 44100, 0, nullptr, nullptr)) {
+        std::printf("init: failed (%d)\n", audio::TBass::ErrorGetCode());
         return 1;
     }
-    TBass::SetConfig(kConfigNetPlaylist, 1);
-    TBass::SetConfig(kConfigNetPrebuffer, 0);
-    TBass::PluginLoad(u"bass_aac.dll", 0);
+    audio::TBass::SetConfig(kConfigNetPlaylist, 1);
+    audio::TBass::SetConfig(kConfigNetPrebuffer, 0);
+    audio::TBass::PluginLoad(u"bass_aac.dll", 0);
     std::printf("url: %s\n", args[0].c_str());
     // One character per byte, so the engine gets the argument's bytes back.
-    rt::Ref<TBassStream> stream = TBassStream::StreamCreateURL(rt::fromBytes(args[0]), 0, kStreamFlags, nullptr, {});
+    rt::Ref<audio::TBassStream> stream =
+        audio::TBassStream::StreamCreateURL(rt::fromBytes(args[0]), 0, kStreamFlags, nullptr, {});
     if (!stream) {
-        std::printf("open: failed (%d)\n", TBass::ErrorGetCode());
-        TBass::Free();
+        std::printf("open: failed (%d)\n", audio::TBass::ErrorGetCode());
+        audio::TBass::Free();
         return 1;
     }
     printLines("tag4", stream->GetTags(kTagIcy));
     printLines("tag3", stream->GetTags(kTagHttp));
-    rt::Ref<TBassSyncData> syncData = rt::make<TBassSyncData>();
+    rt::Ref<audio::TBassSyncData> syncData = rt::make<audio::TBassSyncData>();
     Wake wake;  // outlives TBass::Free, which fires the stream's last syncs
     stream->SetSync(kSyncMeta, 0, syncData);
     stream->SetSync(kSyncOggChange, 0, syncData);
@@ -160,7 +161,7 @@ int play(const std::vector<std::string>& args)
         const auto left = std::min<std::chrono::duration<double>>(bound - (now - start), kReportEvery);
         wake.waitUntil(std::min(nextReport, now + std::chrono::duration_cast<Clock::duration>(left)));
     }
-    TBass::Free();
+    audio::TBass::Free();
     return 0;
 }
 

@@ -6,8 +6,12 @@
 
 #include <mutex>
 
+namespace audio {
+
 void bassModuleInit()
 {
     static std::once_flag once;
     std::call_once(once, [] { rt::make<TBassCoreFXFactory>(); });  // the chain keeps it
 }
+
+}  // namespace audio

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace audio {
+
 struct BassInfoRecord {
     BassInfo info{};
 };
@@ -48,3 +50,5 @@ struct BassSyncRecord {
 // The record's vector, or none for the null object.
 class TBass3DVector;
 Bass3DVector* vectorOf(TBass3DVector* vector) noexcept;
+
+}  // namespace audio

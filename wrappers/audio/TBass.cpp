@@ -7,6 +7,8 @@
 
 #include "platform/audio/AudioApi.h"
 
+namespace audio {
+
 void BassInfoRecordFree::operator()(BassInfoRecord* record) const noexcept { delete record; }
 void BassDeviceInfoRecordFree::operator()(BassDeviceInfoRecord* record) const noexcept { delete record; }
 
@@ -56,7 +58,7 @@ int32_t TBass::Free()
 {
     int32_t result = BASS_Free();
     // Every channel is gone now, so are the callbacks that held wrappers.
-    audio::releaseFreedOwners();
+    releaseFreedOwners();
     return result;
 }
 
@@ -132,3 +134,5 @@ int32_t TBass::PluginLoad(const rt::String& file, int32_t flags)
     const std::string name = rt::toBytes(file);  // released when the call returns
     return static_cast<int32_t>(BASS_PluginLoad(name.c_str(), static_cast<BassDword>(flags)));
 }
+
+}  // namespace audio

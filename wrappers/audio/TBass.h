@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace audio {
+
 // The engine's output record and device record; defined where the engine
 // header is included, so no wrapper header depends on it.
 struct BassInfoRecord;
@@ -92,3 +94,5 @@ public:
     // The plug-in's handle, 0 on failure (the error code tells why).
     static int32_t PluginLoad(const rt::String& file, int32_t flags);
 };
+
+}  // namespace audio

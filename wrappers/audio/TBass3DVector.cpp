@@ -4,6 +4,8 @@
 
 #include "wrappers/audio/NativeRecords.h"
 
+namespace audio {
+
 void Bass3DVectorRecordFree::operator()(Bass3DVectorRecord* record) const noexcept { delete record; }
 
 Bass3DVector* vectorOf(TBass3DVector* vector) noexcept
@@ -57,3 +59,5 @@ void TBass3DVector::SetXYZ(float x, float y, float z)
 {
     vectorPtr->vector = {x, y, z};
 }
+
+}  // namespace audio

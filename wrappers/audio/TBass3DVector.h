@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace audio {
+
 struct Bass3DVectorRecord;
 struct Bass3DVectorRecordFree { void operator()(Bass3DVectorRecord* record) const noexcept; };
 using Bass3DVectorHandle = std::unique_ptr<Bass3DVectorRecord, Bass3DVectorRecordFree>;
@@ -33,3 +35,5 @@ public:
     void GetXYZ(float* x, float* y, float* z) const;
     void SetXYZ(float x, float y, float z);
 };
+
+}  // namespace audio

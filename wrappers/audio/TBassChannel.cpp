@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace audio {
+
 void BassChannelInfoRecordFree::operator()(BassChannelInfoRecord* record) const noexcept { delete record; }
 
 TBassChannelInfo::TBassChannelInfo(BassChannelInfoHandle record) : channelinfoPtr(std::move(record)) {}
@@ -241,3 +243,5 @@ int32_t TBassChannel::Get3DAttributes(int32_t* mode, float* minDistance, float* 
                                        reinterpret_cast<BassDword*>(insideAngle),
                                        reinterpret_cast<BassDword*>(outsideAngle), outsideVolume);
 }
+
+}  // namespace audio

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace audio {
+
 class TBassSyncData;
 class TBassFX;
 class TBass3DVector;
@@ -99,3 +101,5 @@ public:
     int32_t Get3DAttributes(int32_t* mode, float* minDistance, float* maxDistance,
                             int32_t* insideAngle, int32_t* outsideAngle, float* outsideVolume);
 };
+
+}  // namespace audio

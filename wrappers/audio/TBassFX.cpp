@@ -4,6 +4,8 @@
 
 #include "platform/audio/AudioApi.h"
 
+namespace audio {
+
 namespace {
 
 rt::Ref<TBassFXFactory>& chainHead()
@@ -59,3 +61,5 @@ rt::Ref<TBassFXType> TBassCoreFXFactory::FXForType(int32_t)
 {
     return {};
 }
+
+}  // namespace audio

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace audio {
+
 // A zeroed native parameter block, owned by the wrapper.
 class TBassFXType : public rt::Object {
 public:
@@ -63,3 +65,5 @@ class TBassCoreFXFactory : public TBassFXFactory {
 public:
     rt::Ref<TBassFXType> FXForType(int32_t type) override;
 };
+
+}  // namespace audio

@@ -4,6 +4,8 @@
 
 #include "platform/audio/AudioApi.h"
 
+namespace audio {
+
 rt::Ref<TBassMusic> TBassMusic::_create(int32_t handle)
 {
     if (handle == 0)
@@ -44,3 +46,5 @@ rt::Ref<TBassMusic> TBassMusic::MemLoad(const void* memory, int32_t length, int3
 }
 
 int32_t TBassMusic::Free() { return BASS_MusicFree(handle); }
+
+}  // namespace audio

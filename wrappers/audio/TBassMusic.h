@@ -3,6 +3,8 @@
 
 #include "wrappers/audio/TBassChannel.h"
 
+namespace audio {
+
 class TBassMusic : public TBassChannel {
 public:
     explicit TBassMusic(int32_t handle = 0) : TBassChannel(handle) {}
@@ -19,3 +21,5 @@ public:
 
     int32_t Free();
 };
+
+}  // namespace audio

@@ -9,6 +9,8 @@
 
 #include <exception>
 
+namespace audio {
+
 namespace {
 
 // Runs on the engine's recording thread; the wrapper is kept alive until the
@@ -63,20 +65,20 @@ rt::Ref<TBassRecord> TBassRecord::RecordStart(int32_t freq, int32_t chans, int32
 rt::Ref<TBassRecord> TBassRecord::Start(int32_t freq, int32_t chans, int32_t flags, TBassRecordProc procedure,
                                         rt::Ref<rt::Object> user)
 {
-    audio::releaseFreedOwners();
+    releaseFreedOwners();
     callback = std::move(procedure);
     userData = std::move(user);
     handle = static_cast<int32_t>(BASS_RecordStart(static_cast<BassDword>(freq), static_cast<BassDword>(chans),
                                                    static_cast<BassDword>(flags), _proc, this));
     if (handle != 0)
-        audio::holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
+        holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
     return rt::Ref<TBassRecord>(this);
 }
 
 int32_t TBassRecord::Free()
 {
     const int32_t result = BASS_RecordFree();
-    audio::releaseFreedOwners();
+    releaseFreedOwners();
     return result;
 }
 
@@ -107,3 +109,5 @@ rt::Ref<TBassRecordInfo> TBassRecord::GetRecordInfo()
         return {};
     return TBassRecordInfo::_create(std::move(record));
 }
+
+}  // namespace audio

@@ -6,6 +6,8 @@
 
 #include "runtime/Func.h"
 
+namespace audio {
+
 class TBassRecord;
 
 struct BassRecordInfoRecord;
@@ -59,3 +61,5 @@ public:
     // The null object when the call fails.
     static rt::Ref<TBassRecordInfo> GetRecordInfo();
 };
+
+}  // namespace audio

@@ -7,6 +7,8 @@
 
 #include "platform/audio/AudioApi.h"
 
+namespace audio {
+
 void BassSampleInfoRecordFree::operator()(BassSampleInfoRecord* record) const noexcept { delete record; }
 
 TBassSampleInfo::TBassSampleInfo(BassSampleInfoHandle record) : sampleinfoPtr(std::move(record)) {}
@@ -109,3 +111,5 @@ int32_t TBassSample::GetData(void* buffer) { return BASS_SampleGetData(handle, b
 int32_t TBassSample::SetData(const void* buffer) { return BASS_SampleSetData(handle, buffer); }
 
 std::vector<rt::Ref<TBassSample>> TBassSample::GetChannels() { return {}; }
+
+}  // namespace audio

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace audio {
+
 class TBassChannel;
 
 struct BassSampleInfoRecord;
@@ -72,3 +74,5 @@ public:
     // Not offered: always empty.
     std::vector<rt::Ref<TBassSample>> GetChannels();
 };
+
+}  // namespace audio

@@ -9,6 +9,8 @@
 
 #include <exception>
 
+namespace audio {
+
 namespace {
 
 // Each procedure below gets its wrapper as user pointer; the wrapper is kept
@@ -47,7 +49,7 @@ void _fileCloseProc(void* user) noexcept
     } catch (...) {
         rt::exitOnUncaught(std::current_exception());
     }
-    audio::ownerDone(static_cast<uint32_t>(stream->handle));
+    ownerDone(static_cast<uint32_t>(stream->handle));
 }
 
 BassQword _fileLenProc(void* user) noexcept
@@ -108,13 +110,13 @@ rt::Ref<TBassStream> TBassStream::StreamCreate(int32_t freq, int32_t chans, int3
 rt::Ref<TBassStream> TBassStream::Create(int32_t freq, int32_t chans, int32_t flags, TBassStreamProc procedure,
                                          rt::Ref<rt::Object> user)
 {
-    audio::releaseFreedOwners();
+    releaseFreedOwners();
     callback = std::move(procedure);
     userData = std::move(user);
     handle = static_cast<int32_t>(BASS_StreamCreate(static_cast<BassDword>(freq), static_cast<BassDword>(chans),
                                                     static_cast<BassDword>(flags), _streamcallback, this));
     if (handle != 0)
-        audio::holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
+        holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
     return rt::Ref<TBassStream>(this);
 }
 
@@ -161,7 +163,7 @@ rt::Ref<TBassStream> TBassStream::StreamCreateURL(const rt::String& url, int32_t
 rt::Ref<TBassStream> TBassStream::CreateURL(const rt::String& url, int32_t offset, int32_t flags,
                                             TBassDownloadProc download, rt::Ref<rt::Object> user)
 {
-    audio::releaseFreedOwners();
+    releaseFreedOwners();
     userData = std::move(user);
     const bool downloads = !download.isNull();
     if (downloads)
@@ -174,7 +176,7 @@ rt::Ref<TBassStream> TBassStream::CreateURL(const rt::String& url, int32_t offse
         return {};
     // Only a download procedure reaches the wrapper later on.
     if (downloads)
-        audio::holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
+        holdUntilFreed(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
     return rt::Ref<TBassStream>(this);
 }
 
@@ -187,13 +189,13 @@ rt::Ref<TBassStream> TBassStream::CreateTStream(rt::Ref<rt::Stream> stream, int3
 {
     if (!stream)
         throw rt::NullObjectError();  // here, not later on the engine's thread
-    audio::releaseFreedOwners();
+    releaseFreedOwners();
     _stream = std::move(stream);
     handle = static_cast<int32_t>(BASS_StreamCreateFileUser(static_cast<BassDword>(system),
                                                             static_cast<BassDword>(flags), &kFileProcs, this));
     if (handle == 0)
         return {};
-    audio::holdUntilDone(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
+    holdUntilDone(static_cast<uint32_t>(handle), rt::Ref<rt::Object>(this));
     return rt::Ref<TBassStream>(this);
 }
 
@@ -208,6 +210,8 @@ int32_t TBassStream::PutFileData(void*, int32_t) { return 0; }
 int32_t TBassStream::Free()
 {
     const int32_t result = BASS_StreamFree(handle);
-    audio::releaseFreedOwners();
+    releaseFreedOwners();
     return result;
 }
+
+}  // namespace audio

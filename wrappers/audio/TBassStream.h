@@ -8,6 +8,8 @@
 
 namespace rt { class Stream; }
 
+namespace audio {
+
 class TBassStream;
 
 // Fills buffer with up to length bytes of samples and returns the count
@@ -73,3 +75,5 @@ public:
     int32_t PutFileData(void* buffer, int32_t length);
     int32_t Free();
 };
+
+}  // namespace audio

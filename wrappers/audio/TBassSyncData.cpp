@@ -7,6 +7,8 @@
 #include <deque>
 #include <mutex>
 
+namespace audio {
+
 namespace {
 
 // Every record ever made stays here (a deque never moves its elements), so the
@@ -35,3 +37,5 @@ void TBassSyncData::armed(uint32_t sync)
 {
     dataPtr->sync.store(sync, std::memory_order_relaxed);
 }
+
+}  // namespace audio

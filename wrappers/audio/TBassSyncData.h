@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstdint>
 
+namespace audio {
+
 // The native side of a sync record; never freed, because the library may keep
 // it as a sync's user pointer after the wrapper is gone.
 struct BassSyncRecord;
@@ -32,3 +34,5 @@ private:
     friend class TBassChannel;
     void armed(uint32_t sync);  // the sync handle of the last SetSync made with this record
 };
+
+}  // namespace audio

@@ -15,13 +15,15 @@
 #include <string>
 #include <utility>
 
+namespace drawing {
+
 namespace {
 
 constexpr const char* kNoContextText = "Call CreateContext() before attempting to use the context methods";
 
 _cairo_surface* surfaceOf(const rt::Ref<TCairoSurface>& surface)
 {
-    return drawing::pointerOf(surface, &TCairoSurface::surfacePtr);
+    return pointerOf(surface, &TCairoSurface::surfacePtr);
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ void TCairo::Delete()
 int32_t TCairo::AppendPath(const rt::Ref<TCairoPath>& path)
 {
     cairo_t* cr = context();
-    cairo_append_path(cr, drawing::pointerOf(path, &TCairoPath::pathPtr));
+    cairo_append_path(cr, pointerOf(path, &TCairoPath::pathPtr));
     return 0;
 }
 
@@ -156,7 +158,7 @@ rt::Ref<TCairoMatrix> TCairo::GetFontMatrix()
 {
     cairo_matrix_t values;
     cairo_get_font_matrix(context(), &values);
-    return drawing::matrixFrom(values);
+    return matrixFrom(values);
 }
 
 rt::Ref<TCairoSurface> TCairo::GetGroupTarget()
@@ -175,7 +177,7 @@ rt::Ref<TCairoMatrix> TCairo::GetMatrix()
 {
     cairo_matrix_t values;
     cairo_get_matrix(context(), &values);
-    return drawing::matrixFrom(values);
+    return matrixFrom(values);
 }
 
 double TCairo::GetMiterLimit() { return cairo_get_miter_limit(context()); }
@@ -203,7 +205,7 @@ int32_t TCairo::LineTo(double x, double y) { cairo_line_to(context(), x, y); ret
 int32_t TCairo::Mask(const rt::Ref<TCairoPattern>& pattern)
 {
     cairo_t* cr = context();
-    cairo_mask(cr, drawing::pointerOf(pattern, &TCairoPattern::patternPtr));
+    cairo_mask(cr, pointerOf(pattern, &TCairoPattern::patternPtr));
     return 0;
 }
 
@@ -305,14 +307,14 @@ int32_t TCairo::SetFillRule(int32_t fillRule)
 int32_t TCairo::SetFontFace(const rt::Ref<TCairoFontFace>& face)
 {
     cairo_t* cr = context();
-    cairo_set_font_face(cr, drawing::pointerOf(face, &TCairoFontFace::facePtr));
+    cairo_set_font_face(cr, pointerOf(face, &TCairoFontFace::facePtr));
     return 0;
 }
 
 int32_t TCairo::SetFontMatrix(const rt::Ref<TCairoMatrix>& matrix)
 {
     cairo_t* cr = context();
-    cairo_matrix_t values = drawing::toCairo(matrix);
+    cairo_matrix_t values = toCairo(matrix);
     cairo_set_font_matrix(cr, &values);
     return 0;
 }
@@ -320,7 +322,7 @@ int32_t TCairo::SetFontMatrix(const rt::Ref<TCairoMatrix>& matrix)
 int32_t TCairo::SetFontOptions(const rt::Ref<TCairoFontOptions>& options)
 {
     cairo_t* cr = context();
-    cairo_set_font_options(cr, drawing::pointerOf(options, &TCairoFontOptions::optionsPtr));
+    cairo_set_font_options(cr, pointerOf(options, &TCairoFontOptions::optionsPtr));
     return 0;
 }
 
@@ -343,7 +345,7 @@ int32_t TCairo::SetLineWidth(double width) { cairo_set_line_width(context(), wid
 int32_t TCairo::SetMatrix(const rt::Ref<TCairoMatrix>& matrix)
 {
     cairo_t* cr = context();
-    cairo_matrix_t values = drawing::toCairo(matrix);
+    cairo_matrix_t values = toCairo(matrix);
     cairo_set_matrix(cr, &values);
     return 0;
 }
@@ -359,14 +361,14 @@ int32_t TCairo::SetOperator(int32_t op)
 int32_t TCairo::SetScaledFont(const rt::Ref<TCairoScaledFont>& font)
 {
     cairo_t* cr = context();
-    cairo_set_scaled_font(cr, drawing::pointerOf(font, &TCairoScaledFont::scaledfontPtr));
+    cairo_set_scaled_font(cr, pointerOf(font, &TCairoScaledFont::scaledfontPtr));
     return 0;
 }
 
 int32_t TCairo::SetSource(const rt::Ref<TCairoPattern>& pattern)
 {
     cairo_t* cr = context();
-    cairo_set_source(cr, drawing::pointerOf(pattern, &TCairoPattern::patternPtr));
+    cairo_set_source(cr, pointerOf(pattern, &TCairoPattern::patternPtr));
     return 0;
 }
 
@@ -421,7 +423,7 @@ rt::Ref<TCairoTextExtents> TCairo::TextExtents(const rt::String& text)
     cairo_t* cr = context();
     cairo_text_extents_t values{};
     cairo_text_extents(cr, rt::toUtf8(text).c_str(), &values);
-    return drawing::textExtentsFrom(values);
+    return textExtentsFrom(values);
 }
 
 int32_t TCairo::TextPath(const rt::String& text)
@@ -434,7 +436,7 @@ int32_t TCairo::TextPath(const rt::String& text)
 int32_t TCairo::Transform(const rt::Ref<TCairoMatrix>& matrix)
 {
     cairo_t* cr = context();
-    cairo_matrix_t values = drawing::toCairo(matrix);
+    cairo_matrix_t values = toCairo(matrix);
     cairo_transform(cr, &values);
     return 0;
 }
@@ -455,3 +457,5 @@ int32_t TCairo::UserToDeviceDistance(double& dx, double& dy)
 
 int32_t TCairo::Version() { return cairo_version(); }
 rt::String TCairo::VersionString() { return rt::fromUtf8(cairo_version_string()); }
+
+}  // namespace drawing

@@ -12,6 +12,9 @@
 #include <vector>
 
 struct _cairo;
+
+namespace drawing {
+
 class TCairoFontFace;
 class TCairoFontOptions;
 class TCairoMatrix;
@@ -151,3 +154,5 @@ public:
 private:
     _cairo* context() const;  // NoContextError, then the pointer
 };
+
+}  // namespace drawing

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace drawing {
+
 rt::Ref<TCairoFontFace> TCairoFontFace::_create(_cairo_font_face* face)
 {
     return face ? rt::make<TCairoFontFace>(face) : rt::Ref<TCairoFontFace>();
@@ -65,7 +67,7 @@ int32_t TCairoFontOptions::Destroy()
 int32_t TCairoFontOptions::EqualTo(const rt::Ref<TCairoFontOptions>& other)
 {
     return cairo_font_options_equal(optionsPtr,
-                                    drawing::pointerOf(other, &TCairoFontOptions::optionsPtr))
+                                    pointerOf(other, &TCairoFontOptions::optionsPtr))
         ? 1 : 0;
 }
 
@@ -84,7 +86,7 @@ int64_t TCairoFontOptions::Hash()
 
 int32_t TCairoFontOptions::Merge(const rt::Ref<TCairoFontOptions>& other)
 {
-    cairo_font_options_merge(optionsPtr, drawing::pointerOf(other, &TCairoFontOptions::optionsPtr));
+    cairo_font_options_merge(optionsPtr, pointerOf(other, &TCairoFontOptions::optionsPtr));
     return 0;
 }
 
@@ -120,11 +122,11 @@ rt::Ref<TCairoScaledFont> TCairoScaledFont::Create(const rt::Ref<TCairoFontFace>
                                                    const rt::Ref<TCairoMatrix>& ctm,
                                                    const rt::Ref<TCairoFontOptions>& options)
 {
-    cairo_matrix_t font = drawing::toCairo(fontMatrix);
-    cairo_matrix_t user = drawing::toCairo(ctm);
+    cairo_matrix_t font = toCairo(fontMatrix);
+    cairo_matrix_t user = toCairo(ctm);
     return rt::make<TCairoScaledFont>(cairo_scaled_font_create(
-        drawing::pointerOf(face, &TCairoFontFace::facePtr), &font, &user,
-        drawing::pointerOf(options, &TCairoFontOptions::optionsPtr)));
+        pointerOf(face, &TCairoFontFace::facePtr), &font, &user,
+        pointerOf(options, &TCairoFontOptions::optionsPtr)));
 }
 
 int32_t TCairoScaledFont::Destroy()
@@ -150,14 +152,14 @@ rt::Ref<TCairoMatrix> TCairoScaledFont::GetCTM()
 {
     cairo_matrix_t values;
     cairo_scaled_font_get_ctm(scaledfontPtr, &values);
-    return drawing::matrixFrom(values);
+    return matrixFrom(values);
 }
 
 rt::Ref<TCairoMatrix> TCairoScaledFont::GetFontMatrix()
 {
     cairo_matrix_t values;
     cairo_scaled_font_get_font_matrix(scaledfontPtr, &values);
-    return drawing::matrixFrom(values);
+    return matrixFrom(values);
 }
 
 rt::Ref<TCairoFontFace> TCairoScaledFont::GetFontFace()
@@ -186,10 +188,10 @@ rt::Ref<TCairoTextExtents> TCairoScaledFont::TextExtents(const rt::String& text)
 {
     cairo_text_extents_t values{};
     cairo_scaled_font_text_extents(scaledfontPtr, rt::toUtf8(text).c_str(), &values);
-    return drawing::textExtentsFrom(values);
+    return textExtentsFrom(values);
 }
 
-rt::Ref<TCairoTextExtents> drawing::textExtentsFrom(const cairo_text_extents_t& values)
+rt::Ref<TCairoTextExtents> textExtentsFrom(const cairo_text_extents_t& values)
 {
     auto extents = rt::make<TCairoTextExtents>();
     extents->x_bearing = values.x_bearing;
@@ -200,3 +202,5 @@ rt::Ref<TCairoTextExtents> drawing::textExtentsFrom(const cairo_text_extents_t& 
     extents->y_advance = values.y_advance;
     return extents;
 }
+
+}  // namespace drawing

@@ -12,6 +12,9 @@ struct _cairo_font_face;
 struct _cairo_font_options;
 struct _cairo_scaled_font;
 struct FT_FaceRec_;
+
+namespace drawing {
+
 class TCairoMatrix;
 
 class TCairoFontFace : public rt::Object {
@@ -111,3 +114,5 @@ public:
 
     _cairo_scaled_font* scaledfontPtr = nullptr;
 };
+
+}  // namespace drawing

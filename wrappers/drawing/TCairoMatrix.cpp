@@ -37,17 +37,15 @@ rt::Ref<TCairoMatrix> matrixFrom(const cairo_matrix_t& values)
     return matrix;
 }
 
-}  // namespace drawing
-
 namespace {
 
 // Runs a library operation on the matrix's values in place.
 template <class Operation>
 void inPlace(TCairoMatrix& self, Operation&& operation)
 {
-    cairo_matrix_t values = drawing::toCairo(&self);
+    cairo_matrix_t values = toCairo(&self);
     std::forward<Operation>(operation)(values);
-    drawing::storeInto(self, values);
+    storeInto(self, values);
 }
 
 }  // namespace
@@ -103,11 +101,11 @@ rt::Ref<TCairoMatrix> TCairoMatrix::CreateTranslate(double tx, double ty)
 rt::Ref<TCairoMatrix> TCairoMatrix::Multiply(const rt::Ref<TCairoMatrix>& a,
                                              const rt::Ref<TCairoMatrix>& b)
 {
-    cairo_matrix_t left = drawing::toCairo(a);
-    cairo_matrix_t right = drawing::toCairo(b);
+    cairo_matrix_t left = toCairo(a);
+    cairo_matrix_t right = toCairo(b);
     cairo_matrix_t result;
     cairo_matrix_multiply(&result, &left, &right);
-    return drawing::matrixFrom(result);
+    return matrixFrom(result);
 }
 
 int32_t TCairoMatrix::Init(double xx, double yx, double xy, double yy, double x0, double y0)
@@ -161,14 +159,14 @@ int32_t TCairoMatrix::Scale(double sx, double sy)
 
 int32_t TCairoMatrix::TransformDistance(double& dx, double& dy) const
 {
-    cairo_matrix_t m = drawing::toCairo(this);
+    cairo_matrix_t m = toCairo(this);
     cairo_matrix_transform_distance(&m, &dx, &dy);
     return 0;
 }
 
 int32_t TCairoMatrix::TransformPoint(double& x, double& y) const
 {
-    cairo_matrix_t m = drawing::toCairo(this);
+    cairo_matrix_t m = toCairo(this);
     cairo_matrix_transform_point(&m, &x, &y);
     return 0;
 }
@@ -178,3 +176,5 @@ int32_t TCairoMatrix::Translate(double tx, double ty)
     inPlace(*this, [&](cairo_matrix_t& m) { cairo_matrix_translate(&m, tx, ty); });
     return 0;
 }
+
+}  // namespace drawing

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace drawing {
+
 // The values record: xx, yx, xy, yy, x0, y0, as the library orders them.
 class TCairoMatrixStruct : public rt::Object {
 public:
@@ -53,3 +55,5 @@ public:
 
     rt::Ref<TCairoMatrixStruct> matrix;
 };
+
+}  // namespace drawing

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <mutex>
 
+namespace drawing {
+
 namespace {
 
 // 25.4 as a single-precision value, so sizes round the way they always have
@@ -61,3 +63,5 @@ void cairoModuleInit()
             paperTable.push_back({row.name, TCairoPaperDimension::Set(row.width, row.height)});
     });
 }
+
+}  // namespace drawing

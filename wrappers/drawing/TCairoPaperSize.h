@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace drawing {
+
 class TCairoPaperDimension : public rt::Object {
 public:
     // Millimetres to points, each rounded up to a whole point.
@@ -26,3 +28,5 @@ struct NamedPaper {
 // The 54 sizes: ISO A0-A10, B0-B10, C0-C10, then 21 further sizes named by
 // their millimetres. Filled by cairoModuleInit.
 const std::vector<NamedPaper>& cairoPaperSizes();
+
+}  // namespace drawing

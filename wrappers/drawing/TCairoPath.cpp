@@ -4,6 +4,8 @@
 
 #include "wrappers/drawing/CairoNative.h"
 
+namespace drawing {
+
 rt::Ref<TCairoPath> TCairoPath::_create(cairo_path* path)
 {
     return path ? rt::make<TCairoPath>(path) : rt::Ref<TCairoPath>();
@@ -15,3 +17,5 @@ int32_t TCairoPath::Destroy()
     pathPtr = nullptr;  // the copy is gone; a second Destroy must not free it again
     return 0;
 }
+
+}  // namespace drawing

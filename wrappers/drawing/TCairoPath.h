@@ -8,6 +8,8 @@
 
 struct cairo_path;
 
+namespace drawing {
+
 class TCairoPath : public rt::Object {
 public:
     explicit TCairoPath(cairo_path* path) : pathPtr(path) {}
@@ -19,3 +21,5 @@ public:
 
     cairo_path* pathPtr = nullptr;
 };
+
+}  // namespace drawing

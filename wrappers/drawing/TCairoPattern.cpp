@@ -5,6 +5,8 @@
 #include "wrappers/drawing/CairoNative.h"
 #include "wrappers/drawing/TCairoSurface.h"
 
+namespace drawing {
+
 rt::Ref<TCairoPattern> TCairoPattern::_create(_cairo_pattern* pattern)
 {
     return pattern ? rt::make<TCairoPattern>(pattern) : rt::Ref<TCairoPattern>();
@@ -13,7 +15,7 @@ rt::Ref<TCairoPattern> TCairoPattern::_create(_cairo_pattern* pattern)
 rt::Ref<TCairoPattern> TCairoPattern::CreateForSurface(const rt::Ref<TCairoSurface>& surface)
 {
     return rt::make<TCairoPattern>(
-        cairo_pattern_create_for_surface(drawing::pointerOf(surface, &TCairoSurface::surfacePtr)));
+        cairo_pattern_create_for_surface(pointerOf(surface, &TCairoSurface::surfacePtr)));
 }
 
 rt::Ref<TCairoPattern> TCairoPattern::CreateLinear(double x0, double y0, double x1, double y1)
@@ -79,9 +81,11 @@ int32_t TCairoPattern::SetFilter(int32_t filter)
 
 int32_t TCairoPattern::SetMatrix(const rt::Ref<TCairoMatrix>& matrix)
 {
-    cairo_matrix_t values = drawing::toCairo(matrix);
+    cairo_matrix_t values = toCairo(matrix);
     cairo_pattern_set_matrix(patternPtr, &values);
     return 0;
 }
 
 int32_t TCairoPattern::Status() { return cairo_pattern_status(patternPtr); }
+
+}  // namespace drawing

@@ -7,6 +7,9 @@
 #include <cstdint>
 
 struct _cairo_pattern;
+
+namespace drawing {
+
 class TCairoMatrix;
 class TCairoSurface;
 
@@ -40,3 +43,5 @@ public:
 
     _cairo_pattern* patternPtr = nullptr;
 };
+
+}  // namespace drawing

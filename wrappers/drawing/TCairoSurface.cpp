@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+namespace drawing {
+
 namespace {
 
 // File names reach the library as the platform's UTF-8 paths.
@@ -38,7 +40,7 @@ rt::Ref<TCairoSurface> TCairoSurface::CreateSimilar(const rt::Ref<TCairoSurface>
                                                     int32_t height)
 {
     cairo_surface_t* similar = cairo_surface_create_similar(
-        drawing::pointerOf(other, &TCairoSurface::surfacePtr),
+        pointerOf(other, &TCairoSurface::surfacePtr),
         static_cast<cairo_content_t>(content), width, height);
     return similar ? rt::make<TCairoSurface>(similar, SurfaceReference::Owned) : rt::Ref<TCairoSurface>();
 }
@@ -202,3 +204,5 @@ int32_t TCairoImageSurface::getFormat() { return cairo_image_surface_get_format(
 int32_t TCairoImageSurface::GetHeight() { return cairo_image_surface_get_height(surfacePtr); }
 int32_t TCairoImageSurface::GetStride() { return cairo_image_surface_get_stride(surfacePtr); }
 int32_t TCairoImageSurface::GetWidth() { return cairo_image_surface_get_width(surfacePtr); }
+
+}  // namespace drawing

@@ -14,6 +14,8 @@ class Image;
 class Pixmap;
 }  // namespace rt
 
+namespace drawing {
+
 // Whether a wrapper holds the library reference that the surface's creation gave.
 enum class SurfaceReference { Borrowed, Owned };
 
@@ -103,3 +105,5 @@ public:
     // never draws into freed memory).
     rt::Ref<rt::Pixmap> pix;
 };
+
+}  // namespace drawing

@@ -16,6 +16,8 @@
 #include <system_error>
 #include <vector>
 
+namespace drawing {
+
 namespace {
 
 std::mutex fontMutex;
@@ -173,3 +175,5 @@ rt::String TCustomCairoFont::getFontPath(const rt::String& folders, const rt::St
     }
     return {};
 }
+
+}  // namespace drawing

@@ -6,6 +6,8 @@
 
 struct FT_FaceRec_;
 
+namespace drawing {
+
 // Loads face 0 of a font file, or of an embedded file or other stream when the
 // path names a scheme ("incbin::resources/arial.ttf", runtime/SchemePath.h).
 // Null on any failure; never raises. Faces live until the process ends.
@@ -32,3 +34,5 @@ public:
     // The system's font folders, ";"-separated, searched after fontDir.
     static rt::String systemFontFolders();
 };
+
+}  // namespace drawing

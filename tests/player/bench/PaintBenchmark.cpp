@@ -84,8 +84,8 @@ bool preparePlayer()
     gui::sizerModuleInit();
     gui::taskBarIconModuleInit();
     gui::wxConfigBaseModuleInit();
-    bassModuleInit();
-    cairoModuleInit();
+    audio::bassModuleInit();
+    drawing::cairoModuleInit();
     gui::wxInitAllImageHandlers();
     wxTheApp->SetAppName("Kestrune");
     wxTheApp->SetVendorName("Kestrune Developers");
@@ -93,9 +93,9 @@ bool preparePlayer()
     if (rt::Ref<rt::Stream> skin = rt::openStream(u"incbin::resources/display.png"))
         player::displayPixmap = rt::Pixmap::loadPng(*skin);
     player::buttonRects = player::makeButtonRects();
-    player::ftFace = loadFreeTypeFace(u"incbin::resources/arial.ttf");
-    player::fontFace = TCairoFontFace::createForFreeTypeFace(player::ftFace, 0);
-    player::fontOptions = TCairoFontOptions::Create();
+    player::ftFace = drawing::loadFreeTypeFace(u"incbin::resources/arial.ttf");
+    player::fontFace = drawing::TCairoFontFace::createForFreeTypeFace(player::ftFace, 0);
+    player::fontOptions = drawing::TCairoFontOptions::Create();
     player::appIcon = gui::wxIcon::CreateFromFile(u"incbin::resources/icon_32x32.png", 15, -1, -1);
     std::atexit([] { std::filesystem::remove_all(std::getenv("HOME")); });
     return player::displayPixmap && player::ftFace;
@@ -150,7 +150,7 @@ void displayPaint(benchmark::State& state)
         frame->levelRight = 20000;
         frame->makePaused = 1;
         frame->muted = 1;
-        frame->audioStream = rt::make<TBassStream>();  // one the library refused
+        frame->audioStream = rt::make<audio::TBassStream>();  // one the library refused
         frame->streamStatus = 2;
         frame->currentTrack = u"Artist - Title";
         frame->favourites[0] = rt::make<player::TFavourite>();

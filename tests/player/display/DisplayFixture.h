@@ -110,17 +110,17 @@ inline void preparePlayerGlobals()
         gui::wxLocaleModuleInit();
         gui::wxFileNameModuleInit();
         gui::wxSystemOptionsModuleInit();
-        bassModuleInit();
-        cairoModuleInit();
+        audio::bassModuleInit();
+        drawing::cairoModuleInit();
         gui::wxInitAllImageHandlers();
 
         player::translators = {u"Lucía Ferrer (es)", u"Marco Bellini (it)"};
         if (rt::Ref<rt::Stream> skin = rt::openStream(u"incbin::resources/display.png"))
             player::displayPixmap = rt::Pixmap::loadPng(*skin);
         player::buttonRects = player::makeButtonRects();
-        player::ftFace = loadFreeTypeFace(u"incbin::resources/arial.ttf");
-        player::fontFace = TCairoFontFace::createForFreeTypeFace(player::ftFace, 0);
-        player::fontOptions = TCairoFontOptions::Create();
+        player::ftFace = drawing::loadFreeTypeFace(u"incbin::resources/arial.ttf");
+        player::fontFace = drawing::TCairoFontFace::createForFreeTypeFace(player::ftFace, 0);
+        player::fontOptions = drawing::TCairoFontOptions::Create();
         player::appIcon =
             gui::wxIcon::CreateFromFile(u"incbin::resources/icon_32x32.png", 15, -1, -1);
         return true;

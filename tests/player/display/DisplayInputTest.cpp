@@ -211,9 +211,9 @@ protected:
         if (HasFatalFailure())
             return;
         DisplayInput::SetUp();
-        frame->audioStream = TBassStream::StreamCreateFile(
+        frame->audioStream = audio::TBassStream::StreamCreateFile(
             rt::fromUtf8(testsupport::fixturePath("tone-44k.mp3")), 0, 0, 0);
-        ASSERT_TRUE(frame->audioStream) << TBass::ErrorGetCode();
+        ASSERT_TRUE(frame->audioStream) << audio::TBass::ErrorGetCode();
     }
     void TearDown() override
     {

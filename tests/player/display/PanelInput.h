@@ -84,16 +84,16 @@ public:
 
     void start()
     {
-        bassModuleInit();
-        if (TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr))
+        audio::bassModuleInit();
+        if (audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr))
             owned = true;
         else
-            ASSERT_EQ(TBass::ErrorGetCode(), kAlreadyInitialised);
+            ASSERT_EQ(audio::TBass::ErrorGetCode(), kAlreadyInitialised);
     }
     ~NoSoundEngine()
     {
         if (owned)
-            TBass::Free();
+            audio::TBass::Free();
     }
 
 private:

@@ -30,8 +30,8 @@ class PlayFromPages : public PagesFixture, public testing::WithParamInterface<Pl
 protected:
     void SetUp() override
     {
-        ASSERT_NE(TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr), 0)
-            << TBass::ErrorGetCode();
+        ASSERT_NE(audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr), 0)
+            << audio::TBass::ErrorGetCode();
         testsupport::StreamOptions options;
         options.name = "";  // the row's own name is shown
         server.addStream("/live.mp3", options);
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         PagesFixture::TearDown();
-        TBass::Free();
+        audio::TBass::Free();
     }
 
     void fillRecords() override

@@ -83,7 +83,7 @@ protected:
 
     const rt::Pixmap& image() const
     {
-        return *rt::cast<TCairoImageSurface>(frame->cairo->GetTarget())->Pixmap();
+        return *rt::cast<drawing::TCairoImageSurface>(frame->cairo->GetTarget())->Pixmap();
     }
     // The skin with the fixed labels, as every paint starts.
     const rt::Pixmap& skin() const { return *frame->cachedSurface->Pixmap(); }
@@ -485,7 +485,7 @@ TEST_P(PaintDisplayStatus, LineShowsInTheTextColourWhereItBelongs)
     frame->muted = c.muted;
     frame->chanKbps = c.kbps;
     if (c.buffering) {
-        frame->audioStream = rt::make<TBassStream>();
+        frame->audioStream = rt::make<audio::TBassStream>();
         frame->streamStatus = 2;
     }
     paint();

@@ -22,27 +22,27 @@ constexpr int32_t kDisplayHeight = 119;
 constexpr int32_t kFullHinting = 4;
 
 // The embedded font as a drawing face, loaded once per test process.
-inline const rt::Ref<TCairoFontFace>& embeddedFontFace()
+inline const rt::Ref<drawing::TCairoFontFace>& embeddedFontFace()
 {
-    static const rt::Ref<TCairoFontFace> face = [] {
+    static const rt::Ref<drawing::TCairoFontFace> face = [] {
         kestrune_resources_registerEmbeddedFiles();
-        cairoModuleInit();
-        return TCairoFontFace::createForFreeTypeFace(
-            loadFreeTypeFace(u"incbin::resources/arial.ttf"), 0);
+        drawing::cairoModuleInit();
+        return drawing::TCairoFontFace::createForFreeTypeFace(
+            drawing::loadFreeTypeFace(u"incbin::resources/arial.ttf"), 0);
     }();
     return face;
 }
 
 struct Canvas {
-    rt::Ref<TCairoImageSurface> surface =
-        TCairoImageSurface::CreateForPixmap(kDisplayWidth, kDisplayHeight, 5, 4);
-    rt::Ref<TCairo> cairo = TCairo::Create(surface);
+    rt::Ref<drawing::TCairoImageSurface> surface =
+        drawing::TCairoImageSurface::CreateForPixmap(kDisplayWidth, kDisplayHeight, 5, 4);
+    rt::Ref<drawing::TCairo> cairo = drawing::TCairo::Create(surface);
 
     Canvas()
     {
         cairo->SetSourceRGB(1, 1, 1);
         cairo->SetFontFace(embeddedFontFace());
-        rt::Ref<TCairoFontOptions> options = TCairoFontOptions::Create();
+        rt::Ref<drawing::TCairoFontOptions> options = drawing::TCairoFontOptions::Create();
         options->SetHintStyle(kFullHinting);
         cairo->SetFontOptions(options);
     }

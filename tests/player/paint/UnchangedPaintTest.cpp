@@ -67,7 +67,7 @@ protected:
     // A pixel of the off-screen image that no drawing leaves as it is.
     uint8_t* marker() const
     {
-        return rt::cast<TCairoImageSurface>(frame->cairo->GetTarget())->Pixmap()->row(0);
+        return rt::cast<drawing::TCairoImageSurface>(frame->cairo->GetTarget())->Pixmap()->row(0);
     }
 
     int paints = 0;
@@ -110,7 +110,7 @@ TEST_F(UnchangedPaint, TickAsksForAPaintOnlyForAChangeAndStepsOnceEitherWay)
 
 TEST_F(UnchangedPaint, TheTickerMovingAloneRedrawsItsStripOnly)
 {
-    const rt::Pixmap& image = *rt::cast<TCairoImageSurface>(frame->cairo->GetTarget())->Pixmap();
+    const rt::Pixmap& image = *rt::cast<drawing::TCairoImageSurface>(frame->cairo->GetTarget())->Pixmap();
     // The banner resting in the strip starts to scroll across, two pixels a step.
     ticker().scrollType = player::TScroller::SCROLL_ACROSS;
     ticker().TextWidth = 1000;

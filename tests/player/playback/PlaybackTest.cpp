@@ -65,7 +65,7 @@ TEST_P(PlaybackHeaders, StationTextsComeFromTheResponseHeaders)
 
     frame->newTrack(stationUrl("/station"), u"Caller");
 
-    ASSERT_TRUE(frame->audioStream) << "error " << TBass::ErrorGetCode();
+    ASSERT_TRUE(frame->audioStream) << "error " << audio::TBass::ErrorGetCode();
     EXPECT_EQ(frame->playing, 1);
     EXPECT_EQ(frame->chanName, c.chanName);
     EXPECT_EQ(frame->chanUrl, c.chanUrl);

@@ -34,12 +34,12 @@ protected:
     {
         StationFixture::SetUp();
         // A server that never answers is given up on after this long.
-        timeout = TBass::GetConfig(kConfigNetTimeout);
-        TBass::SetConfig(kConfigNetTimeout, 1000);
+        timeout = audio::TBass::GetConfig(kConfigNetTimeout);
+        audio::TBass::SetConfig(kConfigNetTimeout, 1000);
     }
     void TearDown() override
     {
-        TBass::SetConfig(kConfigNetTimeout, timeout);
+        audio::TBass::SetConfig(kConfigNetTimeout, timeout);
         StationFixture::TearDown();
     }
     int32_t timeout = 0;

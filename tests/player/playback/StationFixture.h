@@ -22,11 +22,11 @@ class StationFixture : public displaytest::DisplayFixture {
 protected:
     void SetUp() override
     {
-        bassModuleInit();
-        ASSERT_TRUE(TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr) != 0 ||
-                    TBass::ErrorGetCode() == kErrorAlready);
+        audio::bassModuleInit();
+        ASSERT_TRUE(audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr) != 0 ||
+                    audio::TBass::ErrorGetCode() == kErrorAlready);
         // As the start-up sets it: a paced station starts without waiting.
-        TBass::SetConfig(kConfigNetPreBuffer, 0);
+        audio::TBass::SetConfig(kConfigNetPreBuffer, 0);
         DisplayFixture::SetUp();
     }
 
@@ -34,7 +34,7 @@ protected:
     {
         if (frame)
             DisplayFixture::TearDown();
-        TBass::Free();
+        audio::TBass::Free();
     }
 
     rt::String stationUrl(const std::string& path) const { return rt::fromUtf8(server.url(path)); }

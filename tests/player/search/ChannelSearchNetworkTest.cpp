@@ -259,12 +259,12 @@ protected:
     }
     void SetUp() override
     {
-        bassModuleInit();
-        if (TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr))
+        audio::bassModuleInit();
+        if (audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr))
             ownsEngine = true;
         else
-            ASSERT_EQ(TBass::ErrorGetCode(), kAlreadyInitialised);
-        TBass::SetConfig(kConfigPlaylists, 1);
+            ASSERT_EQ(audio::TBass::ErrorGetCode(), kAlreadyInitialised);
+        audio::TBass::SetConfig(kConfigPlaylists, 1);
         SearchFixture::SetUp();
     }
     void TearDown() override
@@ -273,7 +273,7 @@ protected:
             frame->audioStream->Free();
         SearchFixture::TearDown();
         if (ownsEngine)
-            TBass::Free();
+            audio::TBass::Free();
     }
     bool ownsEngine = false;
 };

@@ -41,11 +41,11 @@ protected:
 
     void SetUp() override
     {
-        bassModuleInit();
-        if (TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr))
+        audio::bassModuleInit();
+        if (audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr))
             ownsEngine = true;
         else
-            ASSERT_EQ(TBass::ErrorGetCode(), kAlreadyInitialised);
+            ASSERT_EQ(audio::TBass::ErrorGetCode(), kAlreadyInitialised);
         SearchFixture::SetUp();
     }
 
@@ -55,7 +55,7 @@ protected:
             frame->audioStream->Free();
         SearchFixture::TearDown();
         if (ownsEngine)
-            TBass::Free();
+            audio::TBass::Free();
     }
 
     bool ownsEngine = false;

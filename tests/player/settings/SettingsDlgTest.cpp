@@ -94,13 +94,13 @@ class AudioLibrary : public testing::Test {
 protected:
     void SetUp() override
     {
-        bassModuleInit();
-        ownLibrary = TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr) != 0;
-        ASSERT_TRUE(ownLibrary || TBass::ErrorGetCode() == kErrorAlready);
-        savedBuffer = TBass::GetConfig(kConfigBuffer);
-        savedNetBuffer = TBass::GetConfig(kConfigNetBuffer);
-        TBass::SetConfig(kConfigBuffer, 500);
-        TBass::SetConfig(kConfigNetBuffer, 5000);
+        audio::bassModuleInit();
+        ownLibrary = audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr) != 0;
+        ASSERT_TRUE(ownLibrary || audio::TBass::ErrorGetCode() == kErrorAlready);
+        savedBuffer = audio::TBass::GetConfig(kConfigBuffer);
+        savedNetBuffer = audio::TBass::GetConfig(kConfigNetBuffer);
+        audio::TBass::SetConfig(kConfigBuffer, 500);
+        audio::TBass::SetConfig(kConfigNetBuffer, 5000);
 
         player::formsModuleInit();
         display = rt::make<BareDisplay>();
@@ -115,10 +115,10 @@ protected:
             display->Destroy();
         display = {};
         testsupport::pumpFor(std::chrono::milliseconds(10));
-        TBass::SetConfig(kConfigBuffer, savedBuffer);
-        TBass::SetConfig(kConfigNetBuffer, savedNetBuffer);
+        audio::TBass::SetConfig(kConfigBuffer, savedBuffer);
+        audio::TBass::SetConfig(kConfigNetBuffer, savedNetBuffer);
         if (ownLibrary)
-            TBass::Free();
+            audio::TBass::Free();
     }
 
     rt::Ref<BareDisplay> display;
@@ -269,7 +269,7 @@ TEST_F(SettingsDialog, ResetToDefaultLeavesLibraryLengthsAlone)
         {"Both", 1200, 9000, 500, 5000, 1},
         {"AlreadyDefault", 500, 5000, 500, 5000, 0},
     };
-    TBass::SetConfig(kConfigNetBuffer, 8000);
+    audio::TBass::SetConfig(kConfigNetBuffer, 8000);
     for (const ResetCase& c : cases) {
         SCOPED_TRACE(c.name);
         show(settingsWith({1, 0, 1, 1, 1, c.playback, c.stream}));
@@ -298,8 +298,8 @@ TEST_F(SettingsDialog, OkAppliesTheCopyAndKeepsAnUntouchedLibraryLength)
     EXPECT_EQ(player::languageId, italian);
     // Applied at once: the window stays on top, the library keeps its lengths.
     EXPECT_NE(display->GetWindowStyleFlag() & kStayOnTop, 0);
-    EXPECT_EQ(TBass::GetConfig(kConfigBuffer), 500);
-    EXPECT_EQ(TBass::GetConfig(kConfigNetBuffer), 5000);
+    EXPECT_EQ(audio::TBass::GetConfig(kConfigBuffer), 500);
+    EXPECT_EQ(audio::TBass::GetConfig(kConfigNetBuffer), 5000);
 }
 
 TEST_F(SettingsDialog, CancelDropsTheChanges)
@@ -394,12 +394,12 @@ TEST_F(DisplaySettings, AppliesStayOnTopAndTheBufferLengthsThatAreSet)
     };
     for (const ApplyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TBass::SetConfig(kConfigBuffer, 500);
-        TBass::SetConfig(kConfigNetBuffer, 5000);
+        audio::TBass::SetConfig(kConfigBuffer, 500);
+        audio::TBass::SetConfig(kConfigNetBuffer, 5000);
         display->settings = settingsWith({1, c.stayOnTop, 1, 1, 1, c.playback, c.stream});
         display->UpdateSettings();
-        EXPECT_EQ(TBass::GetConfig(kConfigBuffer), c.wantBuffer);
-        EXPECT_EQ(TBass::GetConfig(kConfigNetBuffer), c.wantNetBuffer);
+        EXPECT_EQ(audio::TBass::GetConfig(kConfigBuffer), c.wantBuffer);
+        EXPECT_EQ(audio::TBass::GetConfig(kConfigNetBuffer), c.wantNetBuffer);
         int32_t style = display->GetWindowStyleFlag();
         EXPECT_EQ((style & kStayOnTop) != 0, c.stayOnTop != 0);
         EXPECT_NE(style & kNoTaskBarButton, 0);  // the other bits stay
@@ -408,7 +408,7 @@ TEST_F(DisplaySettings, AppliesStayOnTopAndTheBufferLengthsThatAreSet)
 
 TEST_F(DisplaySettings, UnchangedLengthsDoNotReopenTheStream)
 {
-    auto stream = rt::make<TBassStream>();
+    auto stream = rt::make<audio::TBassStream>();
     display->audioStream = stream;
     display->currentChannel = u"http://127.0.0.1:9/never-opened";
     display->chanName = u"Station";
@@ -416,8 +416,8 @@ TEST_F(DisplaySettings, UnchangedLengthsDoNotReopenTheStream)
         display->settings = settingsWith(v);
         display->UpdateSettings();
         EXPECT_EQ(display->audioStream.get(), stream.get());
-        EXPECT_EQ(TBass::GetConfig(kConfigBuffer), 500);
-        EXPECT_EQ(TBass::GetConfig(kConfigNetBuffer), 5000);
+        EXPECT_EQ(audio::TBass::GetConfig(kConfigBuffer), 500);
+        EXPECT_EQ(audio::TBass::GetConfig(kConfigNetBuffer), 5000);
     }
     display->audioStream = {};
 }
