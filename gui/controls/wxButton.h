@@ -1,7 +1,7 @@
 #pragma once
 // Push buttons and bitmap buttons; both send event 1 when clicked.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 
 namespace gui {
 

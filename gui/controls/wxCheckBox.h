@@ -1,7 +1,7 @@
 #pragma once
 // Check boxes, two-state or (style 4096) three-state; event 2 when clicked.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 
 namespace gui {
 

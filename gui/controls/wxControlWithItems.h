@@ -4,7 +4,7 @@
 // reference to it until the data is replaced, the item deleted, the control
 // cleared or destroyed. Selection events carry the selected item's object.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Progress gauges: a value out of a range, or the indeterminate pulse.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 
 namespace gui {
 

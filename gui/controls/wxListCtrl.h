@@ -5,7 +5,7 @@
 // SortItems hands the rows' objects to the application's comparator.
 
 #include "gui/controls/ControlEvents.h"
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 #include "runtime/Func.h"
 
 namespace gui {

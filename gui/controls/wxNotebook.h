@@ -2,7 +2,7 @@
 // Book controls: one page window shown at a time, the tabbed notebook among
 // them. Page getters hand back each page's registered wrapper.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 
 namespace gui {
 

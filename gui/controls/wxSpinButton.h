@@ -2,7 +2,7 @@
 // Spin buttons: a value in a range (0 to 100 until SetRange), moved by the
 // arrows; events -302 (up), -303 (down) and -306 (any change) as wxSpinEvent.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 
 namespace gui {
 

@@ -2,7 +2,7 @@
 // Static boxes, the frames drawn around groups of a dialog's controls, and
 // the sizer that lays out its items inside one.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 #include "gui/windows/wxSizer.h"
 
 namespace gui {

@@ -1,7 +1,7 @@
 #pragma once
 // Static texts: the dialogs' labels.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 
 namespace gui {
 

@@ -4,7 +4,7 @@
 // (-7); typing and WriteText send one. Enter (-8) comes only with style 1024.
 
 #include "gui/core/CoreEvents.h"
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 #include "gui/windows/wxValidator.h"  // callers pass Null as the validator
 
 #include <vector>

@@ -7,7 +7,6 @@
 #include "gui/core/Guard.h"
 #include "gui/core/TickIdle.h"
 #include "gui/core/WxString.h"
-#include "gui/windows/wxWindow.h"
 #include "runtime/RuntimeError.h"
 
 #include <wx/app.h>
@@ -166,21 +165,6 @@ int32_t wxApp::Run()
     int argc = 1;
     char* argv[] = {program_invocation_name, nullptr};
     return ::wxEntry(argc, argv);
-}
-
-int32_t wxApp::SetTopWindow(const rt::Ref<wxWindow>& window)
-{
-    if (::wxApp* app = toolkitApp())
-        app->SetTopWindow(window ? dynamic_cast<::wxWindow*>(window->nativeAs<::wxObject>())
-                                 : nullptr);
-    return 0;
-}
-
-rt::Ref<wxWindow> wxApp::GetTopWindow()
-{
-    ::wxApp* app = toolkitApp();
-    ::wxWindow* top = app ? app->GetTopWindow() : nullptr;
-    return wxWindow::_find(top ? static_cast<::wxObject*>(top) : nullptr);
 }
 
 int32_t wxApp::SetAppName(const rt::String& name)

@@ -23,6 +23,8 @@ public:
     // Enters the toolkit and returns when it has shut down: the main loop's
     // exit code, or -1 when initialisation or OnInit failed.
     virtual int32_t Run();
+    // Defined with the windows (gui/windows/wxAppTopWindow.cpp): the core
+    // knows a window only by name.
     virtual int32_t SetTopWindow(const rt::Ref<wxWindow>& window);
     virtual rt::Ref<wxWindow> GetTopWindow();
     virtual int32_t SetAppName(const rt::String& name);

@@ -2,11 +2,10 @@
 
 #include "gui/windows/wxStdDialogButtonSizer.h"
 
-#include "gui/controls/wxButton.h"
 #include "gui/windows/DialogModule.h"
 #include "gui/windows/ZelDialog.h"
 
-#include <wx/button.h>
+#include <wx/sizer.h>
 
 namespace gui {
 
@@ -15,11 +14,6 @@ namespace {
 ::wxStdDialogButtonSizer* sizerOf(const wxStdDialogButtonSizer& wrapper)
 {
     return dynamic_cast<::wxStdDialogButtonSizer*>(wrapper.nativeSizer());
-}
-
-::wxButton* buttonOf(const rt::Ref<wxButton>& button)
-{
-    return dynamic_cast<::wxButton*>(wxWindow::nativeOf(button));
 }
 
 }  // namespace
@@ -51,42 +45,10 @@ rt::Ref<wxStdDialogButtonSizer> wxStdDialogButtonSizer::CreateSizer()
     return self;
 }
 
-int32_t wxStdDialogButtonSizer::AddButton(const rt::Ref<wxButton>& button)
-{
-    ::wxStdDialogButtonSizer* sizer = sizerOf(*this);
-    if (::wxButton* native = buttonOf(button); sizer && native)
-        sizer->AddButton(native);
-    return 0;
-}
-
 int32_t wxStdDialogButtonSizer::Realize()
 {
     if (::wxStdDialogButtonSizer* sizer = sizerOf(*this))
         sizer->Realize();
-    return 0;
-}
-
-int32_t wxStdDialogButtonSizer::SetAffirmativeButton(const rt::Ref<wxButton>& button)
-{
-    ::wxStdDialogButtonSizer* sizer = sizerOf(*this);
-    if (::wxButton* native = buttonOf(button); sizer && native)
-        sizer->SetAffirmativeButton(native);
-    return 0;
-}
-
-int32_t wxStdDialogButtonSizer::SetCancelButton(const rt::Ref<wxButton>& button)
-{
-    ::wxStdDialogButtonSizer* sizer = sizerOf(*this);
-    if (::wxButton* native = buttonOf(button); sizer && native)
-        sizer->SetCancelButton(native);
-    return 0;
-}
-
-int32_t wxStdDialogButtonSizer::SetNegativeButton(const rt::Ref<wxButton>& button)
-{
-    ::wxStdDialogButtonSizer* sizer = sizerOf(*this);
-    if (::wxButton* native = buttonOf(button); sizer && native)
-        sizer->SetNegativeButton(native);
     return 0;
 }
 

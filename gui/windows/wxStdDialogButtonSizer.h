@@ -16,7 +16,8 @@ public:
     // Makes and registers the native sizer (no OnInit). Returns this wrapper.
     virtual rt::Ref<wxStdDialogButtonSizer> CreateSizer();
 
-    // A Null button (or one never created) changes nothing.
+    // A Null button (or one never created) changes nothing. The members that
+    // take a button are defined with the controls (wxStdDialogButtonSizerButtons.cpp).
     virtual int32_t AddButton(const rt::Ref<wxButton>& button);
     virtual int32_t Realize();
     // Remembered in that role without being added.

@@ -5,8 +5,8 @@
 // data without holding a reference to it: the application keeps it alive for
 // as long as the tool carries it.
 
-#include "gui/controls/wxControl.h"
 #include "gui/core/TEventFactory.h"
+#include "gui/windows/wxControl.h"
 #include "runtime/String.h"
 
 #include <cstdint>

@@ -6,10 +6,10 @@
 
 #include "gui/controls/StringObject.h"
 #include "gui/controls/wxButton.h"
-#include "gui/controls/wxControl.h"
 #include "gui/controls/wxListCtrl.h"
 #include "gui/controls/wxListItem.h"
 #include "gui/controls/wxTextCtrl.h"
+#include "gui/windows/wxControl.h"
 #include "player/PlayerGlobals.h"
 #include "player/dialogs/PageQuestions.h"
 #include "player/display/KSMainFrame.h"

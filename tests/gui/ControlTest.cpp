@@ -1,6 +1,7 @@
 // The control base's labels and the message box's answers.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
+
 #include "gui/core/wxTimer.h"
 #include "gui/windows/wxFrame.h"
 #include "tests/support/gui/GuiTest.h"

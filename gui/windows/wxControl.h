@@ -1,6 +1,7 @@
 #pragma once
 // The base of every control wrapper, and the message box the player asks its
-// yes/no questions with.
+// yes/no questions with. Tool and status bars are controls too, and frames
+// make them, so the base sits with the windows rather than the controls.
 
 #include "gui/windows/wxWindow.h"
 

@@ -1,6 +1,6 @@
 // The control base over the toolkit's control, and the message box.
 
-#include "gui/controls/wxControl.h"
+#include "gui/windows/wxControl.h"
 
 #include "gui/core/WxString.h"
 #include "gui/windows/NativeStyle.h"
