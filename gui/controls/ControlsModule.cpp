@@ -4,7 +4,7 @@
 #include "gui/controls/ControlsModule.h"
 
 #include "gui/controls/ControlEvents.h"
-#include "gui/controls/ControlResourceFactories.h"
+#include "gui/core/ResourceLinks.h"
 #include "gui/windows/SizerModule.h"
 #include "gui/windows/WindowModule.h"
 
@@ -21,14 +21,14 @@ void simpleControlsModuleInit()
         rt::make<TButtonEventFactory>();
         rt::make<TCheckBoxEventFactory>();
         rt::make<TSpinEventFactory>();
-        rt::make<TButtonResourceFactory>();
-        rt::make<TBitmapButtonResourceFactory>();
-        rt::make<TCheckBoxResourceFactory>();
-        rt::make<TGaugeResourceFactory>();
-        rt::make<TSpinButtonResourceFactory>();
-        rt::make<TPanelResourceFactory>();
-        rt::make<TStaticBoxResourceFactory>();
-        rt::make<TStaticTextResourceFactory>();
+        linkResourceHandler(ResourceHandler::Button);
+        linkResourceHandler(ResourceHandler::BitmapButton);
+        linkResourceHandler(ResourceHandler::CheckBox);
+        linkResourceHandler(ResourceHandler::Gauge);
+        linkResourceHandler(ResourceHandler::SpinButton);
+        linkResourceHandler(ResourceHandler::Panel);
+        linkResourceHandler(ResourceHandler::StaticBox);
+        linkResourceHandler(ResourceHandler::StaticText);
     });
 }
 
@@ -39,8 +39,8 @@ void itemControlsModuleInit()
         windowModuleInit();
         rt::make<TChoiceEventFactory>();
         rt::make<TListBoxEventFactory>();
-        rt::make<TChoiceResourceFactory>();
-        rt::make<TListBoxResourceFactory>();
+        linkResourceHandler(ResourceHandler::Choice);
+        linkResourceHandler(ResourceHandler::ListBox);
     });
 }
 
@@ -50,7 +50,7 @@ void textCtrlModuleInit()
     std::call_once(once, [] {
         windowModuleInit();
         rt::make<TTextCtrlEventFactory>();
-        rt::make<TTextCtrlResourceFactory>();
+        linkResourceHandler(ResourceHandler::TextCtrl);
     });
 }
 
@@ -61,7 +61,7 @@ void wxListCtrlModuleInit()
         windowModuleInit();
         textCtrlModuleInit();
         rt::make<TListEventFactory>();
-        rt::make<TListCtrlResourceFactory>();
+        linkResourceHandler(ResourceHandler::ListCtrl);
     });
 }
 
@@ -77,7 +77,7 @@ void wxNotebookModuleInit()
     std::call_once(once, [] {
         wxBookCtrlBaseModuleInit();
         rt::make<TNotebookEventFactory>();
-        rt::make<TNotebookResourceFactory>();
+        linkResourceHandler(ResourceHandler::Notebook);
     });
 }
 

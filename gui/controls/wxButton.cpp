@@ -10,8 +10,8 @@
 #include <wx/xrc/xh_bttn.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/controls/StringObject.h"
 #include "gui/core/WxString.h"
@@ -235,19 +235,17 @@ int32_t wxBitmapButton::SetBitmapSelected(const rt::Ref<wxBitmap>& bitmap)
 
 // --- resource files ---------------------------------------------------------------
 
-int32_t TButtonResourceFactory::AddHandler()
+void addButtonXmlHandler()
 {
     using Handler = ControlXmlHandler<::wxButtonXmlHandler, ZelButton, &wxButton::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxButton"));
-    return 0;
 }
 
-int32_t TBitmapButtonResourceFactory::AddHandler()
+void addBitmapButtonXmlHandler()
 {
     using Handler = ControlXmlHandler<::wxBitmapButtonXmlHandler, ZelBitmapButton,
                                       &wxBitmapButton::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxBitmapButton"));
-    return 0;
 }
 
 }  // namespace gui

@@ -6,8 +6,8 @@
 #include <wx/xrc/xh_chckb.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/NativeStyle.h"
@@ -121,11 +121,10 @@ int32_t wxCheckBox::SetValue(int32_t checked)
     return 0;
 }
 
-int32_t TCheckBoxResourceFactory::AddHandler()
+void addCheckBoxXmlHandler()
 {
     using Handler = ControlXmlHandler<::wxCheckBoxXmlHandler, ZelCheckBox, &wxCheckBox::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxCheckBox"));
-    return 0;
 }
 
 }  // namespace gui

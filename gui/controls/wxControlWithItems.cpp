@@ -9,8 +9,8 @@
 #include <wx/xrc/xh_listb.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/controls/ItemData.h"
 #include "gui/core/Guard.h"
@@ -376,18 +376,16 @@ int32_t wxListBox::SetFirstItemString(const rt::String& text)
 
 // --- resource files ---------------------------------------------------------------
 
-int32_t TChoiceResourceFactory::AddHandler()
+void addChoiceXmlHandler()
 {
     using Handler = ControlXmlHandler<::wxChoiceXmlHandler, ZelChoice, &wxChoice::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxChoice"));
-    return 0;
 }
 
-int32_t TListBoxResourceFactory::AddHandler()
+void addListBoxXmlHandler()
 {
     using Handler = ControlXmlHandler<::wxListBoxXmlHandler, ZelListBox, &wxListBox::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxListBox"));
-    return 0;
 }
 
 }  // namespace gui

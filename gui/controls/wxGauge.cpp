@@ -6,8 +6,8 @@
 #include <wx/xrc/xh_gauge.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/windows/NativeStyle.h"
 
@@ -125,11 +125,10 @@ int32_t wxGauge::Pulse()
     return 0;
 }
 
-int32_t TGaugeResourceFactory::AddHandler()
+void addGaugeXmlHandler()
 {
     using Handler = ControlXmlHandler<::wxGaugeXmlHandler, ZelGauge, &wxGauge::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxGauge"));
-    return 0;
 }
 
 }  // namespace gui

@@ -9,8 +9,8 @@
 #include <wx/xrc/xh_listc.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/controls/ItemData.h"
 #include "gui/controls/wxListItem.h"
@@ -941,10 +941,9 @@ public:
 
 }  // namespace
 
-int32_t TListCtrlResourceFactory::AddHandler()
+void addListCtrlXmlHandler()
 {
     ::wxXmlResource::Get()->InsertHandler(new ZelListCtrlXmlHandler);
-    return 0;
 }
 
 }  // namespace gui

@@ -9,8 +9,8 @@
 #include <wx/xrc/xh_notbk.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/core/WxString.h"
 #include "gui/core/wxColour.h"
@@ -297,10 +297,9 @@ public:
 
 }  // namespace
 
-int32_t TNotebookResourceFactory::AddHandler()
+void addNotebookXmlHandler()
 {
     ::wxXmlResource::Get()->InsertHandler(new ZelNotebookXmlHandler);
-    return 0;
 }
 
 }  // namespace gui

@@ -6,8 +6,8 @@
 #include <wx/xrc/xh_panel.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/windows/NativeStyle.h"
 
@@ -90,11 +90,10 @@ int32_t wxPanel::SetFocusIgnoringChildren()
     return 0;
 }
 
-int32_t TPanelResourceFactory::AddHandler()
+void addPanelXmlHandler()
 {
     using Handler = ControlXmlHandler<::wxPanelXmlHandler, ZelPanel, &wxPanel::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxPanel"));
-    return 0;
 }
 
 }  // namespace gui

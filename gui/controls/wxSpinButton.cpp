@@ -7,8 +7,8 @@
 #include <wx/xrc/xh_spin.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/windows/NativeStyle.h"
 
@@ -98,12 +98,11 @@ int32_t wxSpinButton::SetValue(int32_t value)
     return 0;
 }
 
-int32_t TSpinButtonResourceFactory::AddHandler()
+void addSpinButtonXmlHandler()
 {
     using Handler =
         ControlXmlHandler<::wxSpinButtonXmlHandler, ZelSpinButton, &wxSpinButton::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxSpinButton"));
-    return 0;
 }
 
 }  // namespace gui

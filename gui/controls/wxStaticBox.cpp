@@ -8,8 +8,8 @@
 #include <wx/xrc/xh_stbox.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/NativeStyle.h"
@@ -124,11 +124,10 @@ rt::Ref<wxStaticBox> wxStaticBoxSizer::GetStaticBox()
     return wxStaticBox::_find(box ? static_cast<::wxObject*>(box) : nullptr);
 }
 
-int32_t TStaticBoxResourceFactory::AddHandler()
+void addStaticBoxXmlHandler()
 {
     using Handler = ControlXmlHandler<::wxStaticBoxXmlHandler, ZelStaticBox, &wxStaticBox::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxStaticBox"));
-    return 0;
 }
 
 rt::Ref<wxStaticBoxSizer> wxStaticBoxSizer::_create(void* ptr)

@@ -6,8 +6,8 @@
 #include <wx/xrc/xh_sttxt.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/NativeStyle.h"
@@ -86,12 +86,11 @@ int32_t wxStaticText::Wrap(int32_t width)
     return 0;
 }
 
-int32_t TStaticTextResourceFactory::AddHandler()
+void addStaticTextXmlHandler()
 {
     using Handler =
         ControlXmlHandler<::wxStaticTextXmlHandler, ZelStaticText, &wxStaticText::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxStaticText"));
-    return 0;
 }
 
 }  // namespace gui

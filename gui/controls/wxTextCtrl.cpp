@@ -8,8 +8,8 @@
 #include <wx/xrc/xh_text.h>
 #include <wx/xrc/xmlres.h>
 
-#include "gui/controls/ControlResourceFactories.h"
 #include "gui/controls/ControlXmlHandler.h"
+#include "gui/controls/ControlXmlHandlers.h"
 #include "gui/controls/ControlsModule.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/core/WxString.h"
@@ -579,11 +579,10 @@ int32_t wxTextUrlEvent::GetURLEnd()
 
 // --- resource files ---------------------------------------------------------------
 
-int32_t TTextCtrlResourceFactory::AddHandler()
+void addTextCtrlXmlHandler()
 {
     using Handler = ControlXmlHandler<::wxTextCtrlXmlHandler, ZelTextCtrl, &wxTextCtrl::_xrcNew>;
     ::wxXmlResource::Get()->InsertHandler(new Handler("wxTextCtrl"));
-    return 0;
 }
 
 }  // namespace gui

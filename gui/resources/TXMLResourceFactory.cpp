@@ -2,6 +2,8 @@
 
 #include "gui/resources/TXMLResourceFactory.h"
 
+#include "gui/resources/LinkedResourceFactories.h"
+
 namespace gui {
 
 namespace {
@@ -29,6 +31,9 @@ int32_t TXMLResourceFactory::InitHandlers()
 
 rt::Ref<TXMLResourceFactory> TXMLResourceFactory::head()
 {
+    // The modules started so far have named their handlers; their factories
+    // join the chain before anyone walks it.
+    makeLinkedResourceFactories();
     return chainHead();
 }
 

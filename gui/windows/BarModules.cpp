@@ -2,7 +2,7 @@
 
 #include "gui/windows/BarModules.h"
 
-#include "gui/resources/TBarResourceFactories.h"
+#include "gui/core/ResourceLinks.h"
 #include "gui/windows/WindowModule.h"
 #include "gui/windows/wxToolBar.h"
 
@@ -15,7 +15,7 @@ void menuBarModuleInit()
     static std::once_flag once;
     std::call_once(once, [] {
         windowModuleInit();
-        rt::make<TMenuBarResourceFactory>();
+        linkResourceHandler(ResourceHandler::MenuBar);
     });
 }
 
@@ -25,7 +25,7 @@ void toolBarModuleInit()
     std::call_once(once, [] {
         windowModuleInit();
         rt::make<TToolBarEventFactory>();
-        rt::make<TToolBarResourceFactory>();
+        linkResourceHandler(ResourceHandler::ToolBar);
     });
 }
 
@@ -34,7 +34,7 @@ void statusBarModuleInit()
     static std::once_flag once;
     std::call_once(once, [] {
         windowModuleInit();
-        rt::make<TStatusBarResourceFactory>();
+        linkResourceHandler(ResourceHandler::StatusBar);
     });
 }
 

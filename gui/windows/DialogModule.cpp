@@ -3,8 +3,7 @@
 #include "gui/windows/DialogModule.h"
 
 #include "gui/controls/ControlsModule.h"
-#include "gui/resources/TDialogResourceFactory.h"
-#include "gui/resources/TStdDialogButtonSizerResourceFactory.h"
+#include "gui/core/ResourceLinks.h"
 #include "gui/windows/FrameModule.h"
 
 #include <mutex>
@@ -16,7 +15,7 @@ void stdDialogButtonSizerModuleInit()
     static std::once_flag once;
     std::call_once(once, [] {
         simpleControlsModuleInit();
-        rt::make<TStdDialogButtonSizerResourceFactory>();
+        linkResourceHandler(ResourceHandler::StdDialogButtonSizer);
     });
 }
 
@@ -26,7 +25,7 @@ void dialogModuleInit()
     std::call_once(once, [] {
         frameModuleInit();
         stdDialogButtonSizerModuleInit();
-        rt::make<TDialogResourceFactory>();
+        linkResourceHandler(ResourceHandler::Dialog);
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "gui/windows/FrameModule.h"
 
-#include "gui/resources/TFrameResourceFactory.h"
+#include "gui/core/ResourceLinks.h"
 #include "gui/windows/WindowModule.h"
 
 #include <mutex>
@@ -14,7 +14,7 @@ void frameModuleInit()
     static std::once_flag once;
     std::call_once(once, [] {
         windowModuleInit();
-        rt::make<TFrameResourceFactory>();
+        linkResourceHandler(ResourceHandler::Frame);
     });
 }
 

@@ -3,7 +3,7 @@
 #include "gui/windows/MenuModule.h"
 
 #include "gui/core/CoreModule.h"
-#include "gui/resources/TMenuResourceFactory.h"
+#include "gui/core/ResourceLinks.h"
 #include "gui/windows/wxMenu.h"
 
 #include <mutex>
@@ -16,7 +16,7 @@ void menuModuleInit()
     std::call_once(once, [] {
         coreModuleInit();
         rt::make<TMenuEventFactory>();
-        rt::make<TMenuResourceFactory>();
+        linkResourceHandler(ResourceHandler::Menu);
     });
 }
 

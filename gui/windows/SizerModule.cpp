@@ -3,7 +3,7 @@
 #include "gui/windows/SizerModule.h"
 
 #include "gui/core/CoreModule.h"
-#include "gui/resources/TSizerResourceFactory.h"
+#include "gui/core/ResourceLinks.h"
 
 #include <wx/sizer.h>
 
@@ -20,7 +20,7 @@ void sizerModuleInit()
         // along a box's own direction, alignment with expansion); it ignores
         // what cannot apply, and its check would only assert.
         ::wxSizerFlags::DisableConsistencyChecks();
-        rt::make<TSizerResourceFactory>();
+        linkResourceHandler(ResourceHandler::Sizer);
     });
 }
 
