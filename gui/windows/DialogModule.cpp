@@ -14,6 +14,8 @@ void stdDialogButtonSizerModuleInit()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The one call up a floor: the toolkit makes a button sizer's buttons
+        // itself, so no control of ours may have set up the buttons' events.
         simpleControlsModuleInit();
         linkResourceHandler(ResourceHandler::StdDialogButtonSizer);
     });
