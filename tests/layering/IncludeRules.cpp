@@ -147,9 +147,12 @@ struct LibraryPrefix {
 };
 
 constexpr std::array kLibraries{
-    LibraryPrefix{"wx/", "toolkit"},          LibraryPrefix{"curl/", "transfer"},
-    LibraryPrefix{"libxml/", "XML"},          LibraryPrefix{"cairo", "drawing-library"},
-    LibraryPrefix{"ft2build.h", "drawing-library"}, LibraryPrefix{"freetype/", "drawing-library"},
+    LibraryPrefix{"wx/", "toolkit"},
+    LibraryPrefix{"curl/", "transfer"},
+    LibraryPrefix{"libxml/", "XML"},
+    LibraryPrefix{"cairo", "drawing-library"},
+    LibraryPrefix{"ft2build.h", "drawing-library"},
+    LibraryPrefix{"freetype/", "drawing-library"},
 };
 
 // The standard library's headers carry neither a folder nor an extension.
@@ -175,8 +178,34 @@ struct Include {
     bool angled;
 };
 
-// #include lines outside comments; a macro include (FT_FREETYPE_H) follows the
-// header that defines it, which is seen.
+std::string_view skipBlanks(std::string_view text)
+{
+    return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
+}
+
+// The included name of one line, if it is an #include of a quoted or
+// bracketed name; a macro include (FT_FREETYPE_H) follows the header that
+// defines it, which is seen.
+std::optional<Include> includeOn(std::string_view line, int number)
+{
+    line = skipBlanks(line);
+    if (!line.starts_with('#'))
+        return std::nullopt;
+    line = skipBlanks(line.substr(1));
+    if (!line.starts_with("include"))
+        return std::nullopt;
+    line = skipBlanks(line.substr(7));
+    if (line.empty() || (line[0] != '"' && line[0] != '<'))
+        return std::nullopt;
+    const char close = line[0] == '"' ? '"' : '>';
+    size_t end = line.find(close, 1);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return Include{number, std::string(line.substr(1, end - 1)), close == '>'};
+}
+
+// Every #include outside a comment. A block comment is one that opens a line,
+// the only kind the tree writes across lines.
 std::vector<Include> includesOf(const fs::path& file)
 {
     std::vector<Include> found;
@@ -184,43 +213,21 @@ std::vector<Include> includesOf(const fs::path& file)
     std::string text;
     bool inComment = false;
     for (int number = 1; std::getline(in, text); ++number) {
-        std::string_view rest(text);
+        std::string_view line(text);
+        size_t from = 0;
+        if (!inComment && skipBlanks(line).starts_with("/*")) {
+            inComment = true;
+            from = line.find("/*") + 2;
+        }
         if (inComment) {
-            size_t end = rest.find("*/");
-            if (end == std::string_view::npos)
+            size_t close = line.find("*/", from);
+            if (close == std::string_view::npos)
                 continue;
             inComment = false;
-            rest.remove_prefix(end + 2);
+            line.remove_prefix(close + 2);
         }
-        size_t start = rest.find_first_not_of(" \t");
-        if (start == std::string_view::npos)
-            continue;
-        rest.remove_prefix(start);
-        if (rest.starts_with("/*")) {
-            if (rest.find("*/", 2) == std::string_view::npos)
-                inComment = true;
-            continue;
-        }
-        if (!rest.starts_with('#')) {
-            size_t open = rest.find("/*");
-            if (open != std::string_view::npos && rest.find("//") > open &&
-                rest.find("*/", open + 2) == std::string_view::npos)
-                inComment = true;
-            continue;
-        }
-        rest.remove_prefix(1);
-        rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
-        if (!rest.starts_with("include"))
-            continue;
-        rest.remove_prefix(7);
-        rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
-        if (rest.empty() || (rest[0] != '"' && rest[0] != '<'))
-            continue;
-        const char close = rest[0] == '"' ? '"' : '>';
-        size_t end = rest.find(close, 1);
-        if (end == std::string_view::npos)
-            continue;
-        found.push_back({number, std::string(rest.substr(1, end - 1)), close == '>'});
+        if (std::optional<Include> include = includeOn(line, number))
+            found.push_back(*include);
     }
     return found;
 }
