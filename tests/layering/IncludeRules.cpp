@@ -6,7 +6,7 @@
 // a floor includes only itself and the floors below it. The player sees no
 // library header at all, not even through one of our headers.
 
-#include "IncludeRules.h"
+#include "tests/layering/IncludeRules.h"
 
 #include <algorithm>
 #include <array>

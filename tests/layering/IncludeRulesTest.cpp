@@ -1,7 +1,7 @@
 // The include rules hold on the program's own tree, and each kind of include
 // they forbid is refused in a small tree built to break them once each.
 
-#include "IncludeRules.h"
+#include "tests/layering/IncludeRules.h"
 
 #include <gtest/gtest.h>
 
