@@ -23,10 +23,10 @@
 #include "wrappers/drawing/TCairoFontFace.h"
 #include "wrappers/drawing/TCustomCairoFont.h"
 #include "wrappers/transfer/CurlModule.h"
+#include "wrappers/transfer/CurlNumbers.h"
 
 namespace {
 
-constexpr int32_t kCurlGlobalAll = 3;
 constexpr int kToolkitFailed = 1;
 
 void initialiseModules()
@@ -61,7 +61,7 @@ int kestruneMain()
     kestrune_resources_registerEmbeddedFiles();
     initialiseModules();
     translators = {u"Lucía Ferrer (es)", u"Marco Bellini (it)"};
-    transfer::curlGlobalInit(kCurlGlobalAll);
+    transfer::curlGlobalInit(transfer::CURL_GLOBAL_ALL);
     loader = rt::make<TChannelLoader>();
     displayPixmap = loadSkin();
     buttonRects = makeButtonRects();

@@ -3,6 +3,7 @@
 
 #include "player/Languages.h"
 
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/system/wxConfigBase.h"
 #include "gui/system/wxLanguageInfo.h"
 #include "gui/system/wxLocale.h"
@@ -14,8 +15,6 @@ namespace player {
 
 namespace {
 
-constexpr int32_t kLoadDefaultCatalog = 1;
-constexpr int32_t kConvertEncoding = 2;
 const rt::String kCatalog = u"Kestrune";
 
 // The toolkit's code for English, from its own table: the number changed
@@ -31,13 +30,13 @@ int32_t englishLanguage()
 void InitLocale()
 {
     locale = rt::make<gui::wxLocale>();
-    locale->Create(-1, kLoadDefaultCatalog | kConvertEncoding);
+    locale->Create(-1, gui::wxLOCALE_LOAD_DEFAULT | gui::wxLOCALE_CONV_ENCODING);
     LoadLanguages();
     config->SetPath(u"/Global");
     languageId = config->ReadInt(u"languageId", -1);
     if (languageId == -1)
         ChooseLanguage();
-    locale->Init(languageId, kConvertEncoding);
+    locale->Init(languageId, gui::wxLOCALE_CONV_ENCODING);
     gui::wxLocale::AddCatalogLookupPathPrefix(u"locale");
     locale->AddCatalog(kCatalog);
     config->SetPath(u"/");
@@ -71,7 +70,7 @@ void ChooseLanguage()
         // yet the locale keeps the language and its catalog translates: the
         // choice still stands, or the user would be shown one language now
         // and get English from the next start.
-        if (locale->Init(chosen, kConvertEncoding) || locale->GetLanguage() == chosen)
+        if (locale->Init(chosen, gui::wxLOCALE_CONV_ENCODING) || locale->GetLanguage() == chosen)
             languageId = chosen;
         else
             languageId = englishLanguage();

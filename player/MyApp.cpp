@@ -5,6 +5,7 @@
 
 #include "gui/core/CloseRequests.h"
 #include "gui/core/CoreFunctions.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/drawing/wxIcon.h"
 #include "gui/system/wxConfigBase.h"
 #include "player/DebugLog.h"
@@ -14,18 +15,13 @@
 #include "player/display/KSMainFrame.h"
 #include "player/store/StoredText.h"
 #include "player/store/TSettings.h"
+#include "wrappers/audio/BassNumbers.h"
 #include "wrappers/audio/TBass.h"
 
 namespace player {
 
 namespace {
 
-constexpr int32_t kPngType = 15;
-constexpr int32_t kNoTaskBarButton = 0x0002;
-constexpr int32_t kStayOnTop = 0x8000;
-constexpr int32_t kBothDirections = 12;
-constexpr int32_t kConfigPlaylists = 21;
-constexpr int32_t kConfigNetPreBuffer = 15;
 
 }  // namespace
 
@@ -48,7 +44,7 @@ int32_t MyApp::OnInit()
     config->SetExpandEnvVars(0);
     gui::wxInitAllImageHandlers();
     appIcon = rt::make<gui::wxIcon>();
-    appIcon->LoadFile(u"incbin::resources/icon_32x32.png", kPngType, -1, -1);
+    appIcon->LoadFile(u"incbin::resources/icon_32x32.png", gui::wxBITMAP_TYPE_PNG, -1, -1);
 
     InitLocale();
 
@@ -58,8 +54,8 @@ int32_t MyApp::OnInit()
     }
     if (audio::TBass::PluginLoad(u"bass_aac.dll", 0) != 0)
         aacSupported = 1;
-    audio::TBass::SetConfig(kConfigPlaylists, 1);
-    audio::TBass::SetConfig(kConfigNetPreBuffer, 0);
+    audio::TBass::SetConfig(audio::BASS_OPTION_NET_PLAYLIST, 1);
+    audio::TBass::SetConfig(audio::BASS_OPTION_NET_PREBUFFER, 0);
 
     loader->GetGenres();
 
@@ -70,10 +66,10 @@ int32_t MyApp::OnInit()
     int32_t y = config->ReadInt(u"/Global/mainY", -1);
     auto frame = rt::make<KSMainFrame>();
     mainFrame = frame;
-    int32_t style = kNoTaskBarButton | (settings->stayOnTop ? kStayOnTop : 0);
+    int32_t style = gui::wxFRAME_NO_TASKBAR | (settings->stayOnTop ? gui::wxSTAY_ON_TOP : 0);
     frame->Create({}, -1, u"Kestrune", x, y, -1, -1, style);
     if (x == -1)
-        frame->Center(kBothDirections);
+        frame->Center(gui::wxBOTH);
     frame->settings = settings;
     frame->CreateSearch();
 

@@ -15,6 +15,7 @@
 #include "gui/controls/wxStaticText.h"
 #include "gui/controls/wxTextCtrl.h"
 #include "gui/core/EventNumbers.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/core/wxFont.h"
 #include "gui/core/wxTimer.h"
 #include "gui/system/wxConfigBase.h"
@@ -31,8 +32,6 @@ namespace player {
 
 namespace {
 
-constexpr int32_t kAlignLeft = 0;
-constexpr int32_t kAlignCentre = 2;
 constexpr int32_t kMinColumnWidth = 20;
 // The header draws its text this far in from either edge of the column.
 constexpr int32_t kHeaderTextMargin = 5;
@@ -42,7 +41,6 @@ constexpr int32_t kCurrentColumn = 3;
 constexpr int32_t kSearchStyle = 0x20001E40;
 constexpr int32_t kSearchWidth = 700;
 constexpr int32_t kSearchHeight = 480;
-constexpr int32_t kCentreBoth = 12;
 
 constexpr int32_t kIcecastPollMs = 80;
 
@@ -55,14 +53,14 @@ struct ColumnHeader {
 };
 
 const ColumnHeader kHeaders[] = {
-    {&ChannelSearchDlgBase::listChannel, 0, u"Channel", 300, kAlignLeft},
-    {&ChannelSearchDlgBase::listChannel, 1, u"Bitrate", 70, kAlignCentre},
-    {&ChannelSearchDlgBase::listChannel, 2, u"Listeners", 80, kAlignCentre},
-    {&ChannelSearchDlgBase::listChannel, 3, u"Current", 180, kAlignLeft},
-    {&ChannelSearchDlgBase::listFavourites, 0, u"Name", 250, kAlignLeft},
-    {&ChannelSearchDlgBase::listFavourites, 1, u"URL", 250, kAlignLeft},
-    {&ChannelSearchDlgBase::listCustom, 0, u"Name", 250, kAlignLeft},
-    {&ChannelSearchDlgBase::listCustom, 1, u"URL", 250, kAlignLeft},
+    {&ChannelSearchDlgBase::listChannel, 0, u"Channel", 300, gui::wxLIST_FORMAT_LEFT},
+    {&ChannelSearchDlgBase::listChannel, 1, u"Bitrate", 70, gui::wxLIST_FORMAT_CENTRE},
+    {&ChannelSearchDlgBase::listChannel, 2, u"Listeners", 80, gui::wxLIST_FORMAT_CENTRE},
+    {&ChannelSearchDlgBase::listChannel, 3, u"Current", 180, gui::wxLIST_FORMAT_LEFT},
+    {&ChannelSearchDlgBase::listFavourites, 0, u"Name", 250, gui::wxLIST_FORMAT_LEFT},
+    {&ChannelSearchDlgBase::listFavourites, 1, u"URL", 250, gui::wxLIST_FORMAT_LEFT},
+    {&ChannelSearchDlgBase::listCustom, 0, u"Name", 250, gui::wxLIST_FORMAT_LEFT},
+    {&ChannelSearchDlgBase::listCustom, 1, u"URL", 250, gui::wxLIST_FORMAT_LEFT},
 };
 
 // The narrowest column that shows the header's whole text.
@@ -153,7 +151,7 @@ void KSMainFrame::CreateSearch()
     int32_t x = config->ReadInt(u"/Global/searchX", -1);
     int32_t y = config->ReadInt(u"/Global/searchY", -1);
     if (x == -1) {
-        search->Centre(kCentreBoth);
+        search->Centre(gui::wxBOTH);
     } else {
         search->Move(x, y);
         search->SetSize(config->ReadInt(u"/Global/searchW", -1),

@@ -8,6 +8,7 @@
 #include "gui/controls/wxListCtrl.h"
 #include "gui/controls/wxListItem.h"
 #include "gui/controls/wxTextCtrl.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "player/PlayerGlobals.h"
 #include "player/dialogs/PageQuestions.h"
 #include "player/display/KSMainFrame.h"
@@ -100,7 +101,8 @@ void ChannelSearchDlg::DoSaveCustom(int32_t selectionRow, const rt::Ref<TFavouri
     customModified = 0;
     // Inside a deselection no row is selected, and there is none to select.
     if (selectionRow >= 0)
-        listCustom->SetItemState(selectionRow, kStateSelected, kStateSelected);
+        listCustom->SetItemState(selectionRow, gui::wxLIST_STATE_SELECTED,
+                                 gui::wxLIST_STATE_SELECTED);
 }
 
 int32_t ChannelSearchDlg::OnCustomActivated(const rt::Ref<gui::wxListEvent>& event)
@@ -152,7 +154,7 @@ int32_t ChannelSearchDlg::OnNewCustomClick(const rt::Ref<gui::wxCommandEvent>&)
     const int32_t selected = selectedRow(listCustom);
     if (selected >= 0) {
         CheckModifiedCustom(entryOf(listCustom, selected), selected);
-        listCustom->SetItemState(selected, 0, kStateSelected);
+        listCustom->SetItemState(selected, 0, gui::wxLIST_STATE_SELECTED);
     }
     auto entry = rt::make<TFavourite>();
     entry->name = u"New Custom Channel";
@@ -165,7 +167,7 @@ int32_t ChannelSearchDlg::OnNewCustomClick(const rt::Ref<gui::wxCommandEvent>&)
     if (row >= 0) {
         listCustom->SetStringItem(row, 1, entry->url, -1);
         listCustom->EnsureVisible(row);
-        listCustom->SetItemState(row, kStateSelected, kStateSelected);
+        listCustom->SetItemState(row, gui::wxLIST_STATE_SELECTED, gui::wxLIST_STATE_SELECTED);
     }
     CustomButtonCheck();
     txtCustomName->SetFocus();

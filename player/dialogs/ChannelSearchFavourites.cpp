@@ -9,6 +9,7 @@
 #include "gui/controls/wxListCtrl.h"
 #include "gui/controls/wxListItem.h"
 #include "gui/controls/wxTextCtrl.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/windows/wxControl.h"
 #include "player/PlayerGlobals.h"
 #include "player/dialogs/PageQuestions.h"
@@ -47,7 +48,7 @@ void ChannelSearchDlg::UpdateFavourites()
     const int32_t selected = selectedRow(listFavourites);
     if (selected >= 0) {
         favouriteModified = 0;
-        listFavourites->SetItemState(selected, 0, kStateSelected);
+        listFavourites->SetItemState(selected, 0, gui::wxLIST_STATE_SELECTED);
     }
     // The seven rows are made once and then rewritten in place: emptying the
     // list from inside the toolkit's own selection change (a save answered on
@@ -138,7 +139,7 @@ void ChannelSearchDlg::DoSaveFavourite(int32_t row, int32_t slot)
     mainFrame->UpdateFavourites();
     // Inside a deselection no row is selected, and there is none to select.
     if (row >= 0)
-        listFavourites->SetItemState(row, kStateSelected, kStateSelected);
+        listFavourites->SetItemState(row, gui::wxLIST_STATE_SELECTED, gui::wxLIST_STATE_SELECTED);
 }
 
 int32_t ChannelSearchDlg::OnFavouriteColumnClick(const rt::Ref<gui::wxListEvent>&)
@@ -210,7 +211,7 @@ int32_t ChannelSearchDlg::OnSetAsFavouriteClick(const rt::Ref<gui::wxCommandEven
     favourite->url = mainFrame->currentChannel;
     favouriteModified = 0;
     mainFrame->UpdateFavourites();
-    listFavourites->SetItemState(row, kStateSelected, kStateSelected);
+    listFavourites->SetItemState(row, gui::wxLIST_STATE_SELECTED, gui::wxLIST_STATE_SELECTED);
     return 0;
 }
 
@@ -224,7 +225,7 @@ int32_t ChannelSearchDlg::OnClearFavouriteClick(const rt::Ref<gui::wxCommandEven
         return 0;
     mainFrame->favourites[static_cast<size_t>(slot)].reset();
     mainFrame->UpdateFavourites();
-    listFavourites->SetItemState(row, kStateSelected, kStateSelected);
+    listFavourites->SetItemState(row, gui::wxLIST_STATE_SELECTED, gui::wxLIST_STATE_SELECTED);
     return 0;
 }
 

@@ -11,22 +11,20 @@
 #include "gui/controls/wxSpinButton.h"
 #include "gui/controls/wxStaticText.h"
 #include "gui/core/CoreEvents.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/windows/wxSizer.h"
 #include "player/PlayerGlobals.h"
 #include "player/Translate.h"
 #include "player/display/KSMainFrame.h"
 #include "player/store/TSettings.h"
+#include "wrappers/audio/BassNumbers.h"
 #include "wrappers/audio/TBass.h"
 
 namespace player {
 
 namespace {
 
-constexpr int32_t kConfigBuffer = 0;
-constexpr int32_t kConfigNetBuffer = 12;
 constexpr int32_t kBufferGap = 500;
-constexpr int32_t kYesNoQuestion = 1034;
-constexpr int32_t kAnswerYes = 2;
 
 }  // namespace
 
@@ -53,9 +51,10 @@ void SettingsDlg::InitSettings(const rt::Ref<TSettings>& settings)
 
     // A setting left to the library shows the library's current length.
     int32_t playback = tempSettings->playbackBuffer;
-    spPlayback->SetValue(playback < 0 ? audio::TBass::GetConfig(kConfigBuffer) : playback);
+    spPlayback->SetValue(playback < 0 ? audio::TBass::GetConfig(audio::BASS_OPTION_PLAYBACK_BUFFER)
+                                      : playback);
     int32_t stream = tempSettings->streamBuffer;
-    spStream->SetValue(stream < 0 ? audio::TBass::GetConfig(kConfigNetBuffer) : stream);
+    spStream->SetValue(stream < 0 ? audio::TBass::GetConfig(audio::BASS_OPTION_NET_BUFFER) : stream);
     UpdateBufferLabels(spPlayback->GetValue(), spStream->GetValue());
 
     // A language with no entry selects none, so that OK cannot silently
@@ -91,8 +90,9 @@ int32_t SettingsDlg::OnClose(const rt::Ref<gui::wxCloseEvent>&)
     if (settingsModified) {
         int32_t answer =
             gui::wxMessageBox(tr(u"Settings are modified. Do you want to save changes?"),
-                              tr(u"Confirm"), kYesNoQuestion, rt::Ref<gui::wxWindow>(this), -1, -1);
-        if (answer == kAnswerYes)
+                              tr(u"Confirm"), gui::wxYES_NO | gui::wxICON_QUESTION,
+                              rt::Ref<gui::wxWindow>(this), -1, -1);
+        if (answer == gui::wxYES)
             SaveSettings();
     }
     // Hidden, not destroyed: the next SETUP shows the same dialog.

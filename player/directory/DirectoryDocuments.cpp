@@ -8,6 +8,7 @@
 #include "gui/controls/wxListItem.h"
 #include "wrappers/xml/TxmlDoc.h"
 #include "wrappers/xml/TxmlNode.h"
+#include "wrappers/xml/XmlNumbers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,13 +19,12 @@
 namespace player {
 namespace {
 
-constexpr int32_t kElementNode = 1;
 constexpr size_t kShortestGenreWord = 3;
 
 // The element children of a node, in document order; Null when it has none.
 xml::TxmlBaseList elementsOf(const rt::Ref<xml::TxmlNode>& node)
 {
-    return node->getChildren(kElementNode);
+    return node->getChildren(xml::XML_ELEMENT_NODE);
 }
 
 // The row a station-list element gives, or Null when it is no station or its
@@ -137,8 +137,8 @@ int32_t TChannelLoader::GetIceCastList(const rt::String& text)
     // is split and lowered once, into the lists its rows go to.
     std::unordered_map<rt::String, std::vector<ChannelList*>> filedBy;
     icecastList = rt::make<ChannelList>();
-    for (rt::Ref<xml::TxmlNode> entry = root->getFirstChild(kElementNode); entry;
-         entry = entry->nextNode(kElementNode)) {
+    for (rt::Ref<xml::TxmlNode> entry = root->getFirstChild(xml::XML_ELEMENT_NODE); entry;
+         entry = entry->nextNode(xml::XML_ELEMENT_NODE)) {
         rt::Ref<TChannelInfo> row = icecastRow(entry);
         auto [lists, fresh] = filedBy.try_emplace(row->genre);
         if (fresh)

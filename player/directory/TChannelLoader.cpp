@@ -4,24 +4,15 @@
 
 #include "player/directory/TChannelLoader.h"
 
+#include "wrappers/transfer/CurlNumbers.h"
 #include "wrappers/transfer/TCurlEasy.h"
 #include "wrappers/transfer/TCurlMulti.h"
 #include "wrappers/xml/TxmlDoc.h"
 #include "wrappers/xml/TxmlNode.h"
+#include "wrappers/xml/XmlNumbers.h"
 
 namespace player {
 namespace {
-
-constexpr int32_t kOptUrl = 10002;
-constexpr int32_t kOptFollowRedirects = 52;
-constexpr int32_t kOptConnectTimeout = 78;  // seconds
-constexpr int32_t kOptTimeout = 13;         // seconds, the whole transfer
-constexpr int32_t kOptLowSpeedLimit = 19;   // bytes per second
-constexpr int32_t kOptLowSpeedTime = 20;    // seconds
-constexpr int32_t kElementNode = 1;
-constexpr int32_t kMultiCallAgain = -1;
-constexpr int32_t kMultiOutOfMemory = 3;
-constexpr int32_t kMessageDone = 1;
 
 // The first window waits for the genre list, so a host that accepts and
 // never answers may delay it by a few seconds only; the list is a few
@@ -51,11 +42,11 @@ int32_t TChannelLoader::GetGenres()
     rt::Ref<transfer::TCurlEasy> easy = transfer::TCurlEasy::Create();
     if (!easy)
         return 0;
-    easy->setOptInt(kOptFollowRedirects, 1);
-    easy->setOptInt(kOptConnectTimeout, kGenresConnectTimeout);
-    easy->setOptInt(kOptTimeout, kGenresTimeout);
+    easy->setOptInt(transfer::CURLOPT_FOLLOWLOCATION, 1);
+    easy->setOptInt(transfer::CURLOPT_CONNECTTIMEOUT, kGenresConnectTimeout);
+    easy->setOptInt(transfer::CURLOPT_TIMEOUT, kGenresTimeout);
     easy->setWriteString();
-    easy->setOptString(kOptUrl, URL_GENRES);
+    easy->setOptString(transfer::CURLOPT_URL, URL_GENRES);
     easy->perform();  // a failed transfer leaves a text that does not parse
     easy->cleanup();
 
@@ -65,7 +56,7 @@ int32_t TChannelLoader::GetGenres()
     rt::Ref<xml::TxmlNode> root = doc->getRootElement();
     if (root && root->getName() == u"genrelist") {
         auto names = rt::make<GenreList>();
-        if (xml::TxmlBaseList children = root->getChildren(kElementNode)) {
+        if (xml::TxmlBaseList children = root->getChildren(xml::XML_ELEMENT_NODE)) {
             for (const rt::Ref<xml::TxmlBase>& child : *children)
                 names->addLast(rt::cast<xml::TxmlNode>(child)->getAttribute(u"name"));
         }
@@ -101,19 +92,19 @@ int32_t TChannelLoader::GetStationList(const rt::String& url, DirectoryProgress 
     multi = transfer::TCurlMulti::Create();  // the previous set goes, and with it its transfers
     rt::Ref<transfer::TCurlEasy> easy = multi ? multi->newEasy() : rt::Ref<transfer::TCurlEasy>();
     if (easy) {
-        easy->setOptString(kOptUrl, target);
+        easy->setOptString(transfer::CURLOPT_URL, target);
         easy->setWriteString();
-        easy->setOptInt(kOptConnectTimeout, connectTimeout);
-        easy->setOptInt(kOptTimeout, timeout);
-        easy->setOptInt(kOptLowSpeedLimit, 1);
-        easy->setOptInt(kOptLowSpeedTime, kStalledSeconds);
+        easy->setOptInt(transfer::CURLOPT_CONNECTTIMEOUT, connectTimeout);
+        easy->setOptInt(transfer::CURLOPT_TIMEOUT, timeout);
+        easy->setOptInt(transfer::CURLOPT_LOW_SPEED_LIMIT, 1);
+        easy->setOptInt(transfer::CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
         easy->setProgressCallback(std::move(progressFn), std::move(data));
         do {
             status = multi->multiPerform(running);
-        } while (status == kMultiCallAgain);
+        } while (status == transfer::CURLM_CALL_MULTI_PERFORM);
     } else {
         // No transfer could be made: the next poll ends the request without an answer.
-        status = kMultiOutOfMemory;
+        status = transfer::CURLM_OUT_OF_MEMORY;
         running = 0;
     }
 
@@ -135,7 +126,7 @@ rt::Ref<TSearchHistory> TChannelLoader::Monitor()
             return {};
         do {
             status = multi->multiPerform(running);
-        } while (status == kMultiCallAgain);
+        } while (status == transfer::CURLM_CALL_MULTI_PERFORM);
         return {};
     }
 
@@ -145,7 +136,7 @@ rt::Ref<TSearchHistory> TChannelLoader::Monitor()
         while (rt::Ref<transfer::TCurlMultiMsg> message = multi->multiInfoRead(queued)) {
             if (!message->easy)
                 continue;
-            if (message->message == kMessageDone && message->result == 0) {
+            if (message->message == transfer::CURLMSG_DONE && message->result == 0) {
                 search->raw = message->easy->data;
                 answer = search;
             }

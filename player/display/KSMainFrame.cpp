@@ -6,6 +6,7 @@
 #include "gui/controls/wxPanel.h"
 #include "gui/core/CoreEvents.h"
 #include "gui/core/EventNumbers.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/core/wxTimer.h"
 #include "gui/system/wxConfigBase.h"
 #include "gui/windows/WindowEvents.h"
@@ -19,6 +20,7 @@
 #include "player/tray/TaskBarIcon.h"
 #include "wrappers/audio/TBassStream.h"
 #include "wrappers/audio/TBassSyncData.h"
+#include "wrappers/drawing/CairoNumbers.h"
 #include "wrappers/drawing/TCairo.h"
 #include "wrappers/drawing/TCairoFontFace.h"
 #include "wrappers/drawing/TCairoSurface.h"
@@ -29,19 +31,10 @@ namespace player {
 
 namespace {
 
-// The toolkit's background style for a window whose paint handler covers
-// every pixel, so nothing erases it first.
-constexpr int32_t kBackgroundPaintedByHandler = 2;
 constexpr int32_t kDisplayWidth = 294;
 constexpr int32_t kDisplayHeight = 119;
-constexpr int32_t kArgb32 = 5;
 constexpr int32_t kRowAlignment = 4;
-constexpr int32_t kFullHinting = 4;
 constexpr int32_t kTimerInterval = 50;
-// The toolkit's modes that send idle and update-UI events only to windows
-// that ask for them.
-constexpr int32_t kIdleForChosenWindows = 1;
-constexpr int32_t kUpdateUiForChosenWindows = 1;
 
 struct KnobArea {
     int32_t left, right, top, bottom;
@@ -79,15 +72,15 @@ int32_t KSMainFrame::OnInit()
 
     // The panel covers the frame's whole client area, so neither is erased:
     // the toolkit would build a drawing context for the frame on every paint.
-    SetBackgroundStyle(kBackgroundPaintedByHandler);
-    pnlMain->SetBackgroundStyle(kBackgroundPaintedByHandler);
+    SetBackgroundStyle(gui::wxBG_STYLE_PAINT);
+    pnlMain->SetBackgroundStyle(gui::wxBG_STYLE_PAINT);
 
     defaultSurface = drawing::TCairoImageSurface::CreateFromPixmap(displayPixmap);
-    cairo = drawing::TCairo::Create(
-        drawing::TCairoImageSurface::CreateForPixmap(kDisplayWidth, kDisplayHeight, kArgb32, kRowAlignment));
+    cairo = drawing::TCairo::Create(drawing::TCairoImageSurface::CreateForPixmap(
+        kDisplayWidth, kDisplayHeight, rt::kPixmapBgra, kRowAlignment));
     cairo->SetSourceRGB(1, 1, 1);
     cairo->SetFontFace(fontFace);
-    fontOptions->SetHintStyle(kFullHinting);
+    fontOptions->SetHintStyle(drawing::CAIRO_HINT_STYLE_FULL);
     cairo->SetFontOptions(fontOptions);
 
     scroller->Init(TScroller::banner);
@@ -95,8 +88,8 @@ int32_t KSMainFrame::OnInit()
     // The toolkit follows each tick with an idle pass over every window, the
     // hidden search dialog's included; the player handles no idle or
     // update-UI event, so no window is sent them.
-    gui::wxIdleEvent::SetMode(kIdleForChosenWindows);
-    gui::wxUpdateUIEvent::SetMode(kUpdateUiForChosenWindows);
+    gui::wxIdleEvent::SetMode(gui::wxIDLE_PROCESS_SPECIFIED);
+    gui::wxUpdateUIEvent::SetMode(gui::wxUPDATE_UI_PROCESS_SPECIFIED);
 
     timer = gui::wxTimer::CreateTimer(rt::Ref<gui::wxEvtHandler>(this), -1);
     ConnectNoId(gui::wxEVT_TIMER, &KSMainFrame::_OnTimer, {});

@@ -12,6 +12,7 @@
 #include "gui/controls/wxStaticText.h"
 #include "gui/core/CoreEvents.h"
 #include "gui/core/CoreFunctions.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/core/wxMouseEvent.h"
 #include "gui/system/wxAboutDialogInfo.h"
 #include "gui/system/wxConfigBase.h"
@@ -35,9 +36,7 @@ constexpr int32_t kAbout = 3;
 constexpr int32_t kUrl = 4;
 constexpr int32_t kHide = 5;
 constexpr int32_t kFirstFavouriteButton = 6;
-constexpr int32_t kSetupStyle = 0x20001800;  // caption, system menu, close box
-constexpr int32_t kCentreBoth = 12;
-constexpr int32_t kNoTaskBarButton = 0x0002;
+constexpr int32_t kSetupStyle = gui::wxCAPTION | gui::wxSYSTEM_MENU | gui::wxCLOSE_BOX;
 
 // Stations often give their home page without a scheme ("www.example.org"),
 // and the browser is handed web addresses only: such a page is an http one.
@@ -128,7 +127,7 @@ int32_t KSMainFrame::OnLeftUp(const rt::Ref<gui::wxMouseEvent>& event)
                 const int32_t x = config->ReadInt(u"/Global/setupX", -1);
                 const int32_t y = config->ReadInt(u"/Global/setupY", -1);
                 if (x == -1)
-                    setup->Center(kCentreBoth);
+                    setup->Center(gui::wxBOTH);
                 else
                     setup->SetPosition(x, y);
             }
@@ -278,7 +277,7 @@ void KSMainFrame::HideToTray()
     }
     // No notification area to come back from: the window is minimised
     // instead, and it needs a task-bar button for the way back.
-    SetWindowStyleFlag(GetWindowStyleFlag() & ~kNoTaskBarButton);
+    SetWindowStyleFlag(GetWindowStyleFlag() & ~gui::wxFRAME_NO_TASKBAR);
     Iconize(1);
 }
 

@@ -17,6 +17,7 @@
 #include "player/display/TextColour.h"
 #include "player/display/VolumeSteps.h"
 #include "runtime/Pixmap.h"
+#include "wrappers/audio/BassNumbers.h"
 #include "wrappers/audio/TBassStream.h"
 #include "wrappers/drawing/TCairo.h"
 #include "wrappers/drawing/TCairoFontFace.h"
@@ -49,16 +50,13 @@ constexpr int32_t kNameRest = 60;
 constexpr double kStatusCentre = 145;
 constexpr int32_t kFirstFavourite = 6;
 constexpr int32_t kLastFavourite = 12;
-constexpr int32_t kBuffering = 2;  // the stream state of a stalled stream
-constexpr int32_t kBufferedBytes = 5;
-constexpr int32_t kBufferSize = 2;
 
 // Buffered bytes as a whole percentage of the buffer; a buffer the library
 // cannot size (0 or an error) reads as empty rather than dividing by it.
 int64_t bufferedPercent(audio::TBassStream& stream)
 {
-    const int64_t buffered = stream.GetFilePosition(kBufferedBytes);
-    const int64_t total = stream.GetFilePosition(kBufferSize);
+    const int64_t buffered = stream.GetFilePosition(audio::BASS_FILEPOS_BUFFER);
+    const int64_t total = stream.GetFilePosition(audio::BASS_FILEPOS_END);
     if (buffered < 0 || total <= 0)
         return 0;
     return buffered * 100 / total;
@@ -189,7 +187,7 @@ void drawStationName(drawing::TCairo& cairo, const DisplayLook& look)
 void statusTexts(KSMainFrame& frame, DisplayLook& look)
 {
     drawing::TCairo& cairo = *frame.cairo;
-    if (frame.streamStatus == kBuffering && frame.audioStream)
+    if (frame.streamStatus == audio::BASS_STATE_STALLED && frame.audioStream)
         look.buffering = u">>  " + tr(u"BUFFERING") + u"... " +
                          rt::toString(bufferedPercent(*frame.audioStream)) + u"%  <<";
     if (frame.makePaused) {

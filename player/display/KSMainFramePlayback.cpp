@@ -11,6 +11,7 @@
 #include "player/PlayerGlobals.h"
 #include "player/Translate.h"
 #include "player/display/TScroller.h"
+#include "wrappers/audio/BassNumbers.h"
 #include "wrappers/audio/TBassStream.h"
 #include "wrappers/audio/TBassSyncData.h"
 
@@ -22,20 +23,10 @@ namespace player {
 
 namespace {
 
-// The audio library's numbers the player passes.
-constexpr int32_t kKeepDownloadStatus = 0x800000;
-constexpr int32_t kAutoFree = 0x40000;
-constexpr int32_t kFloatSamples = 0x100;
-constexpr int32_t kStreamFlags = kKeepDownloadStatus | kAutoFree | kFloatSamples;
-constexpr int32_t kVolumeAttribute = 2;
-constexpr int32_t kTagsHttp = 3;
-constexpr int32_t kTagsIcy = 4;
-constexpr int32_t kTagsMeta = 5;
-constexpr int32_t kSyncMetadata = 4;
-constexpr int32_t kSyncOggChange = 12;
+// The flags a station's stream is opened with.
+constexpr int32_t kStreamFlags =
+    audio::BASS_FLAG_KEEP_STATUS | audio::BASS_FLAG_AUTOFREE | audio::BASS_FLAG_FLOAT;
 constexpr int32_t kNoStream = -1;
-constexpr int32_t kStatePlaying = 1;
-constexpr int32_t kStatePaused = 3;
 
 constexpr float kVolumeStep = 0.025f;
 constexpr int32_t kNameStartX = 121;
@@ -85,17 +76,17 @@ void KSMainFrame::newTrack(const rt::String& url, const rt::String& name)
     }
 
     if (volume < 0)
-        audioStream->GetAttribute(kVolumeAttribute, &volume);  // the library's own
+        audioStream->GetAttribute(audio::BASS_ATTRIB_VOL, &volume);  // the library's own
     // Muted, the new stream starts silent, as the display's MUTE says.
-    audioStream->SetAttribute(kVolumeAttribute, muted ? 0.0f : volume);
+    audioStream->SetAttribute(audio::BASS_ATTRIB_VOL, muted ? 0.0f : volume);
     // A refused open's notice is no title: it does not stay with a station
     // that plays.
     if (currentTrack == tr(kRefusedNotice))
         currentTrack.clear();
 
-    std::vector<rt::String> lines = audioStream->GetTags(kTagsIcy);
+    std::vector<rt::String> lines = audioStream->GetTags(audio::BASS_TAGTYPE_ICY);
     if (lines.empty())
-        lines = audioStream->GetTags(kTagsHttp);
+        lines = audioStream->GetTags(audio::BASS_TAGTYPE_HTTP);
     for (const rt::String& bytes : lines) {
         const rt::String line = fromByteText(bytes);
         rt::String key = line.substr(0, line.find(u':'));
@@ -114,8 +105,8 @@ void KSMainFrame::newTrack(const rt::String& url, const rt::String& name)
     scroller->UpdateText(chanName);  // until the first title arrives
     currentChannel = url;
 
-    audioStream->SetSync(kSyncMetadata, 0, syncData);
-    audioStream->SetSync(kSyncOggChange, 0, syncData);
+    audioStream->SetSync(audio::BASS_SYNCTYPE_META, 0, syncData);
+    audioStream->SetSync(audio::BASS_SYNCTYPE_OGG_CHANGE, 0, syncData);
     if (audioStream->Play(0) != 0)
         playing = 1;
 }
@@ -149,12 +140,12 @@ int32_t KSMainFrame::OnTimer(const rt::Ref<gui::wxTimerEvent>&)
     streamStatus = audioStream ? audioStream->IsActive() : kNoStream;
 
     if (playing == 1 && audioStream) {
-        if (streamStatus == kStatePlaying) {
+        if (streamStatus == audio::BASS_STATE_PLAYING) {
             if (makePaused)
                 audioStream->Pause();
             if (syncData->isSet()) {
                 // Empty after an Ogg stream's new logical stream: the title stays.
-                for (const rt::String& tag : audioStream->GetTags(kTagsMeta)) {
+                for (const rt::String& tag : audioStream->GetTags(audio::BASS_TAGTYPE_META)) {
                     currentTrack = fromByteText(titleOf(tag));
                     if (showingTooltip == 0)
                         scroller->UpdateText(currentTrack);
@@ -162,7 +153,7 @@ int32_t KSMainFrame::OnTimer(const rt::Ref<gui::wxTimerEvent>&)
                 }
             }
             audioStream->GetLevel(&levelLeft, &levelRight);
-        } else if (streamStatus == kStatePaused && !makePaused) {
+        } else if (streamStatus == audio::BASS_STATE_PAUSED && !makePaused) {
             audioStream->Play(1);
         }
     }
@@ -184,7 +175,7 @@ void KSMainFrame::ChangeVolume(int32_t direction)
         else if (direction > 0)
             volume = std::min(volume + kVolumeStep, 1.0f);
         if (volume != before || muted == 1)
-            audioStream->SetAttribute(kVolumeAttribute, volume);
+            audioStream->SetAttribute(audio::BASS_ATTRIB_VOL, volume);
     }
     muted = 0;  // any volume step ends the mute, with or without a stream
 }
@@ -193,7 +184,7 @@ void KSMainFrame::ToggleMute()
 {
     muted = muted ? 0 : 1;
     if (audioStream)
-        audioStream->SetAttribute(kVolumeAttribute, muted ? 0.0f : volume);
+        audioStream->SetAttribute(audio::BASS_ATTRIB_VOL, muted ? 0.0f : volume);
 }
 
 }  // namespace player

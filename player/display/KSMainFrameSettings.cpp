@@ -2,7 +2,9 @@
 
 #include "player/display/KSMainFrame.h"
 
+#include "gui/core/ToolkitNumbers.h"
 #include "player/store/TSettings.h"
+#include "wrappers/audio/BassNumbers.h"
 #include "wrappers/audio/TBass.h"
 #include "wrappers/audio/TBassStream.h"
 
@@ -10,9 +12,6 @@ namespace player {
 
 namespace {
 
-constexpr int32_t kStayOnTop = 0x8000;
-constexpr int32_t kConfigBuffer = 0;
-constexpr int32_t kConfigNetBuffer = 12;
 
 // A length of 0 or less leaves the library's own. True when it changed.
 bool applyBuffer(int32_t option, int32_t length)
@@ -28,11 +27,12 @@ bool applyBuffer(int32_t option, int32_t length)
 void KSMainFrame::UpdateSettings()
 {
     int32_t style = GetWindowStyleFlag();
-    SetWindowStyleFlag(settings->stayOnTop ? (style | kStayOnTop) : (style & ~kStayOnTop));
+    SetWindowStyleFlag(settings->stayOnTop ? (style | gui::wxSTAY_ON_TOP)
+                                           : (style & ~gui::wxSTAY_ON_TOP));
     Refresh(1);
 
-    bool changed = applyBuffer(kConfigBuffer, settings->playbackBuffer);
-    changed = applyBuffer(kConfigNetBuffer, settings->streamBuffer) || changed;
+    bool changed = applyBuffer(audio::BASS_OPTION_PLAYBACK_BUFFER, settings->playbackBuffer);
+    changed = applyBuffer(audio::BASS_OPTION_NET_BUFFER, settings->streamBuffer) || changed;
     // The library applies buffer lengths only to streams opened afterwards.
     // Copies: newTrack replaces the very fields it is given.
     if (changed && audioStream) {

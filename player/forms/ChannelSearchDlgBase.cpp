@@ -15,6 +15,7 @@
 #include "gui/controls/wxTextCtrl.h"
 #include "gui/core/CoreEvents.h"
 #include "gui/core/EventNumbers.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/core/wxMouseEvent.h"
 #include "gui/drawing/wxBitmap.h"
 #include "gui/windows/wxSizer.h"
@@ -25,30 +26,17 @@ namespace player {
 
 namespace {
 
-// Sizer flags and styles, as the toolkit numbers them.
-constexpr int32_t kHorizontal = 0x4;
-constexpr int32_t kVertical = 0x8;
-constexpr int32_t kBoth = 0xC;
-constexpr int32_t kAll = 0xF0;
-constexpr int32_t kRightTopBottom = 0xE0;
-constexpr int32_t kExpand = 0x2000;
-constexpr int32_t kExpandLeft = 0x2010;
-constexpr int32_t kExpandTopBottom = 0x20C0;
-constexpr int32_t kExpandAll = 0x20F0;
-constexpr int32_t kAllCentreVertical = 0x8F0;
-constexpr int32_t kAllCentre = 0x9F0;
-constexpr int32_t kExpandAllCentreVertical = 0x28F0;
-constexpr int32_t kAlignRight = 0x200;
-constexpr int32_t kAllAlignRight = 0x2F0;
-constexpr int32_t kGrowSpecified = 1;
+// The sizer flags this form combines.
+constexpr int32_t kRightTopBottom = gui::wxRIGHT | gui::wxTOP | gui::wxBOTTOM;
+constexpr int32_t kExpandLeft = gui::wxEXPAND | gui::wxLEFT;
+constexpr int32_t kExpandTopBottom = gui::wxEXPAND | gui::wxTOP | gui::wxBOTTOM;
+constexpr int32_t kExpandAll = gui::wxEXPAND | gui::wxALL;
+constexpr int32_t kAllCentreVertical = gui::wxALL | gui::wxALIGN_CENTER_VERTICAL;
+constexpr int32_t kAllCentre =
+    gui::wxALL | gui::wxALIGN_CENTER_VERTICAL | gui::wxALIGN_CENTER_HORIZONTAL;
+constexpr int32_t kExpandAllCentreVertical = kExpandAll | gui::wxALIGN_CENTER_VERTICAL;
+constexpr int32_t kAllAlignRight = gui::wxALL | gui::wxALIGN_RIGHT;
 constexpr int32_t kBorder = 5;
-
-constexpr int32_t kTabTraversal = 0x80000;
-constexpr int32_t kAutoDraw = 0x4;
-constexpr int32_t kProcessEnter = 0x400;
-constexpr int32_t kReportSingleSel = 0x2020;
-constexpr int32_t kGaugeHorizontal = 0x4;
-constexpr int32_t kPngType = 15;
 
 rt::Ref<gui::wxTextCtrl> newText(const rt::Ref<gui::wxWindow>& parent, int32_t style)
 {
@@ -64,8 +52,8 @@ rt::Ref<gui::wxBitmapButton> newBitmapButton(const rt::Ref<gui::wxWindow>& paren
                                              const char16_t* path, const char16_t* tip)
 {
     auto button = rt::make<gui::wxBitmapButton>();
-    button->Create(parent, -1, gui::wxBitmap::CreateFromFile(path, kPngType, -1, -1), -1, -1, -1,
-                   -1, kAutoDraw);
+    button->Create(parent, -1, gui::wxBitmap::CreateFromFile(path, gui::wxBITMAP_TYPE_PNG, -1, -1),
+                   -1, -1, -1, -1, gui::wxBU_AUTODRAW);
     button->SetToolTip(tr(tip));
     return button;
 }
@@ -79,7 +67,8 @@ rt::Ref<gui::wxStaticText> newLabel(const rt::Ref<gui::wxWindow>& parent, const 
 
 rt::Ref<gui::wxListCtrl> newList(const rt::Ref<gui::wxWindow>& parent)
 {
-    return gui::wxListCtrl::CreateListCtrl(parent, -1, -1, -1, -1, -1, kReportSingleSel);
+    return gui::wxListCtrl::CreateListCtrl(parent, -1, -1, -1, -1, -1,
+                                          gui::wxLC_REPORT | gui::wxLC_SINGLE_SEL);
 }
 
 // Two rows of a label and its text field, the fields taking the width.
@@ -88,8 +77,8 @@ rt::Ref<gui::wxFlexGridSizer> newFieldGrid()
     auto grid = rt::make<gui::wxFlexGridSizer>();
     grid->CreateRC(2, 2, 0, 0);
     grid->AddGrowableCol(1, 0);
-    grid->SetFlexibleDirection(kBoth);
-    grid->SetNonFlexibleGrowMode(kGrowSpecified);
+    grid->SetFlexibleDirection(gui::wxBOTH);
+    grid->SetNonFlexibleGrowMode(gui::wxFLEX_GROWMODE_SPECIFIED);
     return grid;
 }
 
@@ -133,44 +122,45 @@ int32_t notOverridden(const rt::Ref<gui::wxEvent>& event, const char16_t* name)
 // The Network page: the genre box beside the channel box.
 void buildNetworkPage(ChannelSearchDlgBase& d)
 {
-    d.m_panel2 = gui::wxPanel::CreatePanel(d.m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
-    auto networkSizer = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    d.m_panel2 = gui::wxPanel::CreatePanel(d.m_notebook1, -1, -1, -1, -1, -1, gui::wxTAB_TRAVERSAL);
+    auto networkSizer = gui::wxBoxSizer::CreateBoxSizer(gui::wxHORIZONTAL);
     auto genreBox =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, d.m_panel2, tr(u"Genre"));
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(gui::wxVERTICAL, d.m_panel2, tr(u"Genre"));
     d.txtGenreSearch = newText(d.m_panel2, 0);
     d.txtGenreSearch->SetMaxLength(0);
     genreBox->Add(d.txtGenreSearch, 0, kExpandAll, kBorder);
     d.lbGenre = gui::wxListBox::CreateListBox(d.m_panel2, -1, {}, -1, -1, -1, -1, 0);
     genreBox->Add(d.lbGenre, 1, kExpandAll, kBorder);
-    networkSizer->AddSizer(genreBox, 0, kExpand, kBorder);
+    networkSizer->AddSizer(genreBox, 0, gui::wxEXPAND, kBorder);
 
     auto channelBox =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, d.m_panel2, tr(u"Channel"));
-    auto channelColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
-    auto searchRow = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(gui::wxVERTICAL, d.m_panel2, tr(u"Channel"));
+    auto channelColumn = gui::wxBoxSizer::CreateBoxSizer(gui::wxVERTICAL);
+    auto searchRow = gui::wxBoxSizer::CreateBoxSizer(gui::wxHORIZONTAL);
     d.btnHistoryBack =
         newBitmapButton(d.m_panel2, u"incbin::resources/back.png", u"Show Previous Search");
-    searchRow->Add(d.btnHistoryBack, 0, kAll, kBorder);
+    searchRow->Add(d.btnHistoryBack, 0, gui::wxALL, kBorder);
     d.btnHistoryForward =
         newBitmapButton(d.m_panel2, u"incbin::resources/forward.png", u"Show Next Search");
     searchRow->Add(d.btnHistoryForward, 0, kRightTopBottom, kBorder);
-    d.txtStationSearch = newText(d.m_panel2, kProcessEnter);
+    d.txtStationSearch = newText(d.m_panel2, gui::wxTE_PROCESS_ENTER);
     d.txtStationSearch->SetMaxLength(0);
     searchRow->Add(d.txtStationSearch, 1, kAllCentreVertical, kBorder);
     d.btnStationSearch = newButton(d.m_panel2, u"Search");
     searchRow->Add(d.btnStationSearch, 0, kAllCentre, kBorder);
-    channelColumn->AddSizer(searchRow, 0, kExpand, kBorder);
+    channelColumn->AddSizer(searchRow, 0, gui::wxEXPAND, kBorder);
     d.listChannel = newList(d.m_panel2);
     channelColumn->Add(d.listChannel, 1, kExpandAll, kBorder);
-    d.sizerProgress = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
-    d.gaProgress = gui::wxGauge::CreateGauge(d.m_panel2, -1, 100, -1, -1, -1, -1, kGaugeHorizontal);
+    d.sizerProgress = gui::wxBoxSizer::CreateBoxSizer(gui::wxHORIZONTAL);
+    d.gaProgress =
+        gui::wxGauge::CreateGauge(d.m_panel2, -1, 100, -1, -1, -1, -1, gui::wxGA_HORIZONTAL);
     d.gaProgress->Enable(0);
     d.sizerProgress->Add(d.gaProgress, 1, kExpandAll, kBorder);
     d.stRecords = gui::wxStaticText::CreateStaticText(d.m_panel2, -1, u"", -1, -1, -1, -1, 0);
     d.stRecords->Wrap(-1);
-    d.sizerProgress->Add(d.stRecords, 0, kAll, kBorder);
-    channelColumn->AddSizer(d.sizerProgress, 0, kExpand, kBorder);
-    channelBox->AddSizer(channelColumn, 1, kExpand, kBorder);
+    d.sizerProgress->Add(d.stRecords, 0, gui::wxALL, kBorder);
+    channelColumn->AddSizer(d.sizerProgress, 0, gui::wxEXPAND, kBorder);
+    channelBox->AddSizer(channelColumn, 1, gui::wxEXPAND, kBorder);
     networkSizer->AddSizer(channelBox, 1, kExpandLeft, kBorder);
     finishPage(d.m_panel2, networkSizer);
     d.m_notebook1->AddPage(d.m_panel2, tr(u"Network"), 1, -1);
@@ -179,31 +169,31 @@ void buildNetworkPage(ChannelSearchDlgBase& d)
 // The Favourites page: the slot list, the two fields and the edit buttons.
 void buildFavouritesPage(ChannelSearchDlgBase& d)
 {
-    d.m_panel4 = gui::wxPanel::CreatePanel(d.m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
-    auto favouritesSizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    d.m_panel4 = gui::wxPanel::CreatePanel(d.m_notebook1, -1, -1, -1, -1, -1, gui::wxTAB_TRAVERSAL);
+    auto favouritesSizer = gui::wxBoxSizer::CreateBoxSizer(gui::wxVERTICAL);
     d.listFavourites = newList(d.m_panel4);
     favouritesSizer->Add(d.listFavourites, 1, kExpandAll, kBorder);
     auto favouriteGrid = newFieldGrid();
     addField(favouriteGrid, d.m_panel4, u"Favourite Name", d.m_staticText371, d.txtFavouriteName);
     addField(favouriteGrid, d.m_panel4, u"Favourite URL", d.m_staticText381, d.txtFavouriteURL);
-    favouritesSizer->AddSizer(favouriteGrid, 0, kExpand, kBorder);
-    auto favouriteButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    favouritesSizer->AddSizer(favouriteGrid, 0, gui::wxEXPAND, kBorder);
+    auto favouriteButtons = gui::wxBoxSizer::CreateBoxSizer(gui::wxHORIZONTAL);
     d.btnSetAsFavourite = newButton(d.m_panel4, u"Set As Favourite");
     d.btnSetAsFavourite->SetToolTip(tr(u"Set current track as favourite"));
-    favouriteButtons->Add(d.btnSetAsFavourite, 0, kAll, kBorder);
-    auto editColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
-    auto editRow = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    favouriteButtons->Add(d.btnSetAsFavourite, 0, gui::wxALL, kBorder);
+    auto editColumn = gui::wxBoxSizer::CreateBoxSizer(gui::wxVERTICAL);
+    auto editRow = gui::wxBoxSizer::CreateBoxSizer(gui::wxHORIZONTAL);
     d.btnFavouriteClear = newButton(d.m_panel4, u"Remove");
     d.btnFavouriteClear->SetToolTip(tr(u"Clear this favourite"));
-    editRow->Add(d.btnFavouriteClear, 0, kAll, kBorder);
+    editRow->Add(d.btnFavouriteClear, 0, gui::wxALL, kBorder);
     d.btnFavouriteCancel = newButton(d.m_panel4, u"Cancel");
     d.btnFavouriteCancel->SetToolTip(tr(u"Cancel changes to this favourite"));
-    editRow->Add(d.btnFavouriteCancel, 0, kAll, kBorder);
+    editRow->Add(d.btnFavouriteCancel, 0, gui::wxALL, kBorder);
     d.btnFavouriteSave = newButton(d.m_panel4, u"Save");
     d.btnFavouriteSave->SetToolTip(tr(u"Save changes for this favourite"));
-    editRow->Add(d.btnFavouriteSave, 0, kAll, kBorder);
-    editColumn->AddSizer(editRow, 0, kAlignRight, kBorder);
-    favouriteButtons->AddSizer(editColumn, 1, kExpand, kBorder);
+    editRow->Add(d.btnFavouriteSave, 0, gui::wxALL, kBorder);
+    editColumn->AddSizer(editRow, 0, gui::wxALIGN_RIGHT, kBorder);
+    favouriteButtons->AddSizer(editColumn, 1, gui::wxEXPAND, kBorder);
     favouritesSizer->AddSizer(favouriteButtons, 0, kExpandTopBottom, kBorder);
     finishPage(d.m_panel4, favouritesSizer);
     d.m_notebook1->AddPage(d.m_panel4, tr(u"Favourites"), 0, -1);
@@ -212,24 +202,24 @@ void buildFavouritesPage(ChannelSearchDlgBase& d)
 // The Custom page: the channel list, the two fields and its buttons.
 void buildCustomPage(ChannelSearchDlgBase& d)
 {
-    d.m_panel3 = gui::wxPanel::CreatePanel(d.m_notebook1, -1, -1, -1, -1, -1, kTabTraversal);
-    auto customSizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    d.m_panel3 = gui::wxPanel::CreatePanel(d.m_notebook1, -1, -1, -1, -1, -1, gui::wxTAB_TRAVERSAL);
+    auto customSizer = gui::wxBoxSizer::CreateBoxSizer(gui::wxVERTICAL);
     d.listCustom = newList(d.m_panel3);
     customSizer->Add(d.listCustom, 1, kExpandAll, kBorder);
-    auto customColumn = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    auto customColumn = gui::wxBoxSizer::CreateBoxSizer(gui::wxVERTICAL);
     auto customGrid = newFieldGrid();
     addField(customGrid, d.m_panel3, u"Channel Name", d.m_staticText37, d.txtCustomName);
     addField(customGrid, d.m_panel3, u"Channel URL", d.m_staticText38, d.txtCustomURL);
-    customColumn->AddSizer(customGrid, 0, kExpand, kBorder);
-    auto customButtons = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    customColumn->AddSizer(customGrid, 0, gui::wxEXPAND, kBorder);
+    auto customButtons = gui::wxBoxSizer::CreateBoxSizer(gui::wxHORIZONTAL);
     d.btnCustomNew = newButton(d.m_panel3, u"New");
-    customButtons->Add(d.btnCustomNew, 0, kAll, kBorder);
+    customButtons->Add(d.btnCustomNew, 0, gui::wxALL, kBorder);
     d.btnCustomDelete = newButton(d.m_panel3, u"Delete");
-    customButtons->Add(d.btnCustomDelete, 0, kAll, kBorder);
+    customButtons->Add(d.btnCustomDelete, 0, gui::wxALL, kBorder);
     d.btnCustomSave = newButton(d.m_panel3, u"Save");
-    customButtons->Add(d.btnCustomSave, 0, kAll, kBorder);
+    customButtons->Add(d.btnCustomSave, 0, gui::wxALL, kBorder);
     customColumn->AddSizer(customButtons, 0, kAllAlignRight, kBorder);
-    customSizer->AddSizer(customColumn, 0, kExpand, kBorder);
+    customSizer->AddSizer(customColumn, 0, gui::wxEXPAND, kBorder);
     finishPage(d.m_panel3, customSizer);
     d.m_notebook1->AddPage(d.m_panel3, tr(u"Custom"), 0, -1);
 }
@@ -242,7 +232,7 @@ int32_t ChannelSearchDlgBase::OnInit()
     rt::Ref<gui::wxEvtHandler> sink(this);
     SetSizeHints(600, 400, -1, -1);
 
-    auto dialogSizer = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    auto dialogSizer = gui::wxBoxSizer::CreateBoxSizer(gui::wxHORIZONTAL);
     m_notebook1 = gui::wxNotebook::CreateNotebook(self, -1, -1, -1, -1, -1, 0);
 
     buildNetworkPage(*this);

@@ -6,6 +6,7 @@
 #include "gui/controls/wxPanel.h"
 #include "gui/core/CoreEvents.h"
 #include "gui/core/EventNumbers.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/core/wxMouseEvent.h"
 #include "gui/windows/wxSizer.h"
 #include "player/DebugLog.h"
@@ -14,11 +15,8 @@ namespace player {
 
 namespace {
 
-constexpr int32_t kVertical = 8;
 constexpr int32_t kPanelWidth = 294;
 constexpr int32_t kPanelHeight = 119;
-constexpr int32_t kTabTraversalWantsChars = 0xC0000;
-constexpr int32_t kExpandAllBorders = 0x20F0;
 
 // The frame a panel event was connected for: its sink.
 rt::Ref<KSMainFrameBase> frameOf(const rt::Ref<gui::wxEvent>& event)
@@ -44,10 +42,10 @@ rt::Ref<gui::wxFrame> KSMainFrameBase::Create(const rt::Ref<gui::wxWindow>& pare
 
 int32_t KSMainFrameBase::OnInit()
 {
-    rt::Ref<gui::wxBoxSizer> sizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    rt::Ref<gui::wxBoxSizer> sizer = gui::wxBoxSizer::CreateBoxSizer(gui::wxVERTICAL);
     pnlMain = gui::wxPanel::CreatePanel(rt::Ref<gui::wxWindow>(this), -1, -1, -1, kPanelWidth,
-                                        kPanelHeight, kTabTraversalWantsChars);
-    sizer->Add(pnlMain, 1, kExpandAllBorders, 0);
+                                        kPanelHeight, gui::wxTAB_TRAVERSAL | gui::wxWANTS_CHARS);
+    sizer->Add(pnlMain, 1, gui::wxEXPAND | gui::wxALL, 0);
     SetSizer(sizer, 1);
     Layout();
     sizer->Fit(rt::Ref<gui::wxWindow>(this));

@@ -13,6 +13,7 @@
 #include "gui/controls/wxStaticText.h"
 #include "gui/core/CoreEvents.h"
 #include "gui/core/EventNumbers.h"
+#include "gui/core/ToolkitNumbers.h"
 #include "gui/windows/wxSizer.h"
 #include "player/DebugLog.h"
 #include "player/Translate.h"
@@ -21,19 +22,9 @@ namespace player {
 
 namespace {
 
-constexpr int32_t kHorizontal = 4;
-constexpr int32_t kVertical = 8;
-constexpr int32_t kBothDirections = 12;
-constexpr int32_t kGrowSpecified = 1;
-constexpr int32_t kAll = 0xF0;
-constexpr int32_t kExpand = 0x2000;
-constexpr int32_t kAlignRight = 0x200;
-constexpr int32_t kCentreVertical = 0x800;
-constexpr int32_t kCentreHorizontal = 0x100;
 constexpr int32_t kBorder = 5;
-constexpr int32_t kCentredText = 0x100;
 // Vertical, arrow keys, wrapping round at the ends.
-constexpr int32_t kSpinStyle = 0x0008 | 0x4000 | 0x8000;
+constexpr int32_t kSpinStyle = gui::wxSP_VERTICAL | gui::wxSP_ARROW_KEYS | gui::wxSP_WRAP;
 
 rt::Ref<SettingsDlgBase> dialogOf(const rt::Ref<gui::wxEvent>& event)
 {
@@ -51,14 +42,14 @@ rt::Ref<gui::wxCheckBox> checkBox(const rt::Ref<gui::wxWindow>& parent, const rt
 {
     rt::Ref<gui::wxCheckBox> check =
         gui::wxCheckBox::CreateCheckBox(parent, -1, tr(label), -1, -1, -1, -1, 0);
-    box->Add(check, 0, kAll, kBorder);
+    box->Add(check, 0, gui::wxALL, kBorder);
     return check;
 }
 
 rt::Ref<gui::wxSizer> generalBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
 {
     rt::Ref<gui::wxStaticBoxSizer> box =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"General"));
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(gui::wxVERTICAL, self, tr(u"General"));
     dialog.cbLastChannel = checkBox(self, u"Remember Last Played", box);
     dialog.cbStayOnTop = checkBox(self, u"Stay On Top", box);
     return box;
@@ -67,7 +58,8 @@ rt::Ref<gui::wxSizer> generalBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxW
 rt::Ref<gui::wxSizer> hideBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
 {
     rt::Ref<gui::wxStaticBoxSizer> box =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Hide Search On Play"));
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(gui::wxVERTICAL, self,
+                                                    tr(u"Hide Search On Play"));
     dialog.cbHideSearch = checkBox(self, u"Search", box);
     dialog.cbHideFavourites = checkBox(self, u"Favourites", box);
     dialog.cbHideCustom = checkBox(self, u"Custom", box);
@@ -79,21 +71,21 @@ rt::Ref<gui::wxBoxSizer> spinRow(const rt::Ref<gui::wxWindow>& self,
                                  rt::Ref<gui::wxStaticText>& label,
                                  rt::Ref<gui::wxSpinButton>& spin)
 {
-    rt::Ref<gui::wxBoxSizer> row = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    rt::Ref<gui::wxBoxSizer> row = gui::wxBoxSizer::CreateBoxSizer(gui::wxHORIZONTAL);
     label = gui::wxStaticText::CreateStaticText(self, -1, u"", -1, -1, -1, -1, 0);
-    row->Add(label, 0, kCentreVertical | kAll, kBorder);
+    row->Add(label, 0, gui::wxALIGN_CENTER_VERTICAL | gui::wxALL, kBorder);
     spin = gui::wxSpinButton::CreateSpinButton(self, -1, -1, -1, -1, -1, kSpinStyle);
-    row->Add(spin, 0, kCentreVertical | kAll, kBorder);
+    row->Add(spin, 0, gui::wxALIGN_CENTER_VERTICAL | gui::wxALL, kBorder);
     return row;
 }
 
 rt::Ref<gui::wxSizer> bufferBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
 {
     rt::Ref<gui::wxStaticBoxSizer> box =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Audio Buffer"));
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(gui::wxVERTICAL, self, tr(u"Audio Buffer"));
     dialog.gSizer1 = rt::make<gui::wxGridSizer>();
     dialog.gSizer1->CreateRC(2, 2, 0, 0);
-    constexpr int32_t kRightCentred = kAlignRight | kCentreVertical;
+    constexpr int32_t kRightCentred = gui::wxALIGN_RIGHT | gui::wxALIGN_CENTER_VERTICAL;
     dialog.m_staticText7 = gui::wxStaticText::CreateStaticText(
         self, -1, tr(u"Playback Buffer (ms)"), -1, -1, -1, -1, 0);
     dialog.gSizer1->Add(dialog.m_staticText7, 1, kRightCentred, kBorder);
@@ -104,36 +96,36 @@ rt::Ref<gui::wxSizer> bufferBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWi
     dialog.gSizer1->Add(dialog.m_staticText8, 1, kRightCentred, kBorder);
     dialog.gSizer1->AddSizer(spinRow(self, dialog.stStream, dialog.spStream), 1, kRightCentred,
                              kBorder);
-    box->AddSizer(dialog.gSizer1, 1, kExpand, kBorder);
+    box->AddSizer(dialog.gSizer1, 1, gui::wxEXPAND, kBorder);
     dialog.btnDefaultBuffer = gui::wxButton::CreateButton(self, -1, tr(u"Reset to Default"), -1,
                                                           -1, -1, -1, 0);
-    box->Add(dialog.btnDefaultBuffer, 0, kCentreHorizontal | kAll, kBorder);
+    box->Add(dialog.btnDefaultBuffer, 0, gui::wxALIGN_CENTER_HORIZONTAL | gui::wxALL, kBorder);
     return box;
 }
 
 rt::Ref<gui::wxSizer> languageBox(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
 {
     rt::Ref<gui::wxStaticBoxSizer> box =
-        gui::wxStaticBoxSizer::CreateStaticBoxSizer(kVertical, self, tr(u"Language"));
+        gui::wxStaticBoxSizer::CreateStaticBoxSizer(gui::wxVERTICAL, self, tr(u"Language"));
     dialog.cmbLanguages = gui::wxChoice::CreateChoice(self, -1, {}, -1, -1, -1, -1, 0);
     dialog.cmbLanguages->SetSelection(0);
-    box->Add(dialog.cmbLanguages, 1, kExpand, kBorder);
+    box->Add(dialog.cmbLanguages, 1, gui::wxEXPAND, kBorder);
     dialog.m_staticText6 = gui::wxStaticText::CreateStaticText(
-        self, -1, tr(u"Restart to see changes"), -1, -1, -1, -1, kCentredText);
-    box->Add(dialog.m_staticText6, 1, kExpand, kBorder);
+        self, -1, tr(u"Restart to see changes"), -1, -1, -1, -1, gui::wxALIGN_CENTER_HORIZONTAL);
+    box->Add(dialog.m_staticText6, 1, gui::wxEXPAND, kBorder);
     return box;
 }
 
 // Cancel and OK at the right, below the grid.
 rt::Ref<gui::wxSizer> buttonColumn(SettingsDlgBase& dialog, const rt::Ref<gui::wxWindow>& self)
 {
-    rt::Ref<gui::wxBoxSizer> column = gui::wxBoxSizer::CreateBoxSizer(kVertical);
-    rt::Ref<gui::wxBoxSizer> row = gui::wxBoxSizer::CreateBoxSizer(kHorizontal);
+    rt::Ref<gui::wxBoxSizer> column = gui::wxBoxSizer::CreateBoxSizer(gui::wxVERTICAL);
+    rt::Ref<gui::wxBoxSizer> row = gui::wxBoxSizer::CreateBoxSizer(gui::wxHORIZONTAL);
     dialog.btnCancel = gui::wxButton::CreateButton(self, -1, tr(u"Cancel"), -1, -1, -1, -1, 0);
-    row->Add(dialog.btnCancel, 0, kAll, kBorder);
+    row->Add(dialog.btnCancel, 0, gui::wxALL, kBorder);
     dialog.btnOK = gui::wxButton::CreateButton(self, -1, tr(u"OK"), -1, -1, -1, -1, 0);
-    row->Add(dialog.btnOK, 0, kAll, kBorder);
-    column->AddSizer(row, 0, kAlignRight, kBorder);
+    row->Add(dialog.btnOK, 0, gui::wxALL, kBorder);
+    column->AddSizer(row, 0, gui::wxALIGN_RIGHT, kBorder);
     return column;
 }
 
@@ -164,17 +156,17 @@ void connectEvents(SettingsDlgBase& dialog)
 int32_t SettingsDlgBase::OnInit()
 {
     rt::Ref<gui::wxWindow> self(this);
-    rt::Ref<gui::wxBoxSizer> mainSizer = gui::wxBoxSizer::CreateBoxSizer(kVertical);
+    rt::Ref<gui::wxBoxSizer> mainSizer = gui::wxBoxSizer::CreateBoxSizer(gui::wxVERTICAL);
     auto grid = rt::make<gui::wxFlexGridSizer>();
     grid->CreateRC(2, 2, 0, 0);
-    grid->SetFlexibleDirection(kBothDirections);
-    grid->SetNonFlexibleGrowMode(kGrowSpecified);
-    grid->AddSizer(generalBox(*this, self), 0, kExpand | kAll, kBorder);
-    grid->AddSizer(hideBox(*this, self), 1, kExpand | kAll, kBorder);
-    grid->AddSizer(bufferBox(*this, self), 1, kExpand | kAll, kBorder);
-    grid->AddSizer(languageBox(*this, self), 0, kExpand, kBorder);
-    mainSizer->AddSizer(grid, 1, kExpand, kBorder);
-    mainSizer->AddSizer(buttonColumn(*this, self), 0, kExpand, kBorder);
+    grid->SetFlexibleDirection(gui::wxBOTH);
+    grid->SetNonFlexibleGrowMode(gui::wxFLEX_GROWMODE_SPECIFIED);
+    grid->AddSizer(generalBox(*this, self), 0, gui::wxEXPAND | gui::wxALL, kBorder);
+    grid->AddSizer(hideBox(*this, self), 1, gui::wxEXPAND | gui::wxALL, kBorder);
+    grid->AddSizer(bufferBox(*this, self), 1, gui::wxEXPAND | gui::wxALL, kBorder);
+    grid->AddSizer(languageBox(*this, self), 0, gui::wxEXPAND, kBorder);
+    mainSizer->AddSizer(grid, 1, gui::wxEXPAND, kBorder);
+    mainSizer->AddSizer(buttonColumn(*this, self), 0, gui::wxEXPAND, kBorder);
 
     SetSizer(mainSizer, 1);
     Layout();

@@ -1,0 +1,7 @@
+// Checks the wrappers' copies of the drawing library's numbers against it.
+
+#include "wrappers/drawing/CairoNumbers.h"
+
+#include <cairo.h>
+
+static_assert(drawing::CAIRO_HINT_STYLE_FULL == ::CAIRO_HINT_STYLE_FULL);
