@@ -11,6 +11,51 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+// The toolkit keeps its old command-event names as macros for its new ones;
+// lifted here, after its last header, so this table reads them as the
+// binding's numbers. The toolkit's own types are written with `::`.
+#undef wxEVT_COMMAND_BUTTON_CLICKED
+#undef wxEVT_COMMAND_CHECKBOX_CLICKED
+#undef wxEVT_COMMAND_CHOICE_SELECTED
+#undef wxEVT_COMMAND_LISTBOX_SELECTED
+#undef wxEVT_COMMAND_LISTBOX_DOUBLECLICKED
+#undef wxEVT_COMMAND_MENU_SELECTED
+#undef wxEVT_COMMAND_SLIDER_UPDATED
+#undef wxEVT_COMMAND_SCROLLBAR_UPDATED
+#undef wxEVT_COMMAND_TOOL_RCLICKED
+#undef wxEVT_COMMAND_TOOL_ENTER
+#undef wxEVT_COMMAND_TEXT_COPY
+#undef wxEVT_COMMAND_TEXT_CUT
+#undef wxEVT_COMMAND_TEXT_PASTE
+#undef wxEVT_COMMAND_LIST_BEGIN_DRAG
+#undef wxEVT_COMMAND_LIST_BEGIN_RDRAG
+#undef wxEVT_COMMAND_LIST_BEGIN_LABEL_EDIT
+#undef wxEVT_COMMAND_LIST_END_LABEL_EDIT
+#undef wxEVT_COMMAND_LIST_DELETE_ITEM
+#undef wxEVT_COMMAND_LIST_DELETE_ALL_ITEMS
+#undef wxEVT_COMMAND_LIST_ITEM_SELECTED
+#undef wxEVT_COMMAND_LIST_ITEM_DESELECTED
+#undef wxEVT_COMMAND_LIST_KEY_DOWN
+#undef wxEVT_COMMAND_LIST_INSERT_ITEM
+#undef wxEVT_COMMAND_LIST_COL_CLICK
+#undef wxEVT_COMMAND_LIST_ITEM_RIGHT_CLICK
+#undef wxEVT_COMMAND_LIST_ITEM_MIDDLE_CLICK
+#undef wxEVT_COMMAND_LIST_ITEM_ACTIVATED
+#undef wxEVT_COMMAND_LIST_CACHE_HINT
+#undef wxEVT_COMMAND_LIST_COL_RIGHT_CLICK
+#undef wxEVT_COMMAND_LIST_COL_BEGIN_DRAG
+#undef wxEVT_COMMAND_LIST_COL_DRAGGING
+#undef wxEVT_COMMAND_LIST_COL_END_DRAG
+#undef wxEVT_COMMAND_LIST_ITEM_FOCUSED
+#undef wxEVT_COMMAND_NOTEBOOK_PAGE_CHANGED
+#undef wxEVT_COMMAND_NOTEBOOK_PAGE_CHANGING
+#undef wxEVT_COMMAND_TEXT_UPDATED
+#undef wxEVT_COMMAND_TEXT_ENTER
+#undef wxEVT_COMMAND_TEXT_MAXLEN
+#undef wxEVT_COMMAND_TEXT_URL
+
+#include "gui/core/EventNumbers.h"
+
 #include <map>
 
 namespace gui {
@@ -34,115 +79,116 @@ struct Row {
 const std::map<int32_t, Row>& table()
 {
     static const std::map<int32_t, Row> rows = {
-        {1, {Owner::Button, &typeOf<wxEVT_BUTTON>}},
-        {2, {Owner::CheckBox, &typeOf<wxEVT_CHECKBOX>}},
-        {3, {Owner::Choice, &typeOf<wxEVT_CHOICE>}},
-        {4, {Owner::ListBox, &typeOf<wxEVT_LISTBOX>}},
-        {5, {Owner::ListBox, &typeOf<wxEVT_LISTBOX_DCLICK>}},
-        {9, {Owner::Core, &typeOf<wxEVT_MENU>}},  // the tool bar answers for it too
-        {10, {Owner::Core, &typeOf<wxEVT_SLIDER>}},
-        {13, {Owner::Core, &typeOf<wxEVT_SCROLLBAR>}},
-        {506, {Owner::Core, &typeOf<wxEVT_COMMAND_ENTER>}},
-        {16, {Owner::ToolBar, &typeOf<wxEVT_TOOL_RCLICKED>}},
-        {17, {Owner::ToolBar, &typeOf<wxEVT_TOOL_ENTER>}},
-        {80, {Owner::Timer, &typeOf<wxEVT_TIMER>}},
-        {100, {Owner::Core, &typeOf<wxEVT_LEFT_DOWN>}},
-        {101, {Owner::Core, &typeOf<wxEVT_LEFT_UP>}},
-        {102, {Owner::Core, &typeOf<wxEVT_MIDDLE_DOWN>}},
-        {103, {Owner::Core, &typeOf<wxEVT_MIDDLE_UP>}},
-        {104, {Owner::Core, &typeOf<wxEVT_RIGHT_DOWN>}},
-        {105, {Owner::Core, &typeOf<wxEVT_RIGHT_UP>}},
-        {106, {Owner::Core, &typeOf<wxEVT_MOTION>}},
-        {107, {Owner::Core, &typeOf<wxEVT_ENTER_WINDOW>}},
-        {108, {Owner::Core, &typeOf<wxEVT_LEAVE_WINDOW>}},
-        {109, {Owner::Core, &typeOf<wxEVT_LEFT_DCLICK>}},
-        {110, {Owner::Core, &typeOf<wxEVT_MIDDLE_DCLICK>}},
-        {111, {Owner::Core, &typeOf<wxEVT_RIGHT_DCLICK>}},
-        {112, {Owner::Core, &typeOf<wxEVT_SET_FOCUS>}},
-        {113, {Owner::Core, &typeOf<wxEVT_KILL_FOCUS>}},
-        {115, {Owner::Core, &typeOf<wxEVT_MOUSEWHEEL>}},
-        {212, {Owner::Core, &typeOf<wxEVT_CHAR>}},
-        {215, {Owner::Core, &typeOf<wxEVT_KEY_DOWN>}},
-        {216, {Owner::Core, &typeOf<wxEVT_KEY_UP>}},
-        {230, {Owner::Core, &typeOf<wxEVT_SET_CURSOR>}},
-        {300, {Owner::Core, &typeOf<wxEVT_SCROLL_TOP>}},
-        {301, {Owner::Core, &typeOf<wxEVT_SCROLL_BOTTOM>}},
-        {302, {Owner::Core, &typeOf<wxEVT_SCROLL_LINEUP>}},
-        {303, {Owner::Core, &typeOf<wxEVT_SCROLL_LINEDOWN>}},
-        {304, {Owner::Core, &typeOf<wxEVT_SCROLL_PAGEUP>}},
-        {305, {Owner::Core, &typeOf<wxEVT_SCROLL_PAGEDOWN>}},
-        {306, {Owner::Core, &typeOf<wxEVT_SCROLL_THUMBTRACK>}},
-        {307, {Owner::Core, &typeOf<wxEVT_SCROLL_THUMBRELEASE>}},
-        {308, {Owner::Core, &typeOf<wxEVT_SCROLL_CHANGED>}},
-        {320, {Owner::Core, &typeOf<wxEVT_SCROLLWIN_TOP>}},
-        {321, {Owner::Core, &typeOf<wxEVT_SCROLLWIN_BOTTOM>}},
-        {322, {Owner::Core, &typeOf<wxEVT_SCROLLWIN_LINEUP>}},
-        {323, {Owner::Core, &typeOf<wxEVT_SCROLLWIN_LINEDOWN>}},
-        {324, {Owner::Core, &typeOf<wxEVT_SCROLLWIN_PAGEUP>}},
-        {325, {Owner::Core, &typeOf<wxEVT_SCROLLWIN_PAGEDOWN>}},
-        {326, {Owner::Core, &typeOf<wxEVT_SCROLLWIN_THUMBTRACK>}},
-        {327, {Owner::Core, &typeOf<wxEVT_SCROLLWIN_THUMBRELEASE>}},
-        {400, {Owner::Core, &typeOf<wxEVT_SIZE>}},
-        {401, {Owner::Core, &typeOf<wxEVT_MOVE>}},
-        {402, {Owner::Core, &typeOf<wxEVT_CLOSE_WINDOW>}},
-        {403, {Owner::Core, &typeOf<wxEVT_END_SESSION>}},
-        {404, {Owner::Core, &typeOf<wxEVT_QUERY_END_SESSION>}},
-        {405, {Owner::Core, &typeOf<wxEVT_ACTIVATE_APP>}},
-        {406, {Owner::Core, nullptr}},
-        {407, {Owner::Core, nullptr}},
-        {408, {Owner::Core, nullptr}},
-        {-444, {Owner::Core, nullptr}},
-        {409, {Owner::Core, &typeOf<wxEVT_ACTIVATE>}},
-        {413, {Owner::Core, &typeOf<wxEVT_ICONIZE>}},
-        {417, {Owner::Core, &typeOf<wxEVT_PAINT>}},
-        {418, {Owner::Core, &typeOf<wxEVT_ERASE_BACKGROUND>}},
-        {421, {Owner::Menu, &typeOf<wxEVT_MENU_OPEN>}},
-        {422, {Owner::Menu, &typeOf<wxEVT_MENU_CLOSE>}},
-        {423, {Owner::Menu, &typeOf<wxEVT_MENU_HIGHLIGHT>}},
-        {424, {Owner::Core, &typeOf<wxEVT_CONTEXT_MENU>}},
-        {438, {Owner::Core, &typeOf<wxEVT_INIT_DIALOG>}},
-        {439, {Owner::Core, &typeOf<wxEVT_IDLE>}},
-        {440, {Owner::Core, &typeOf<wxEVT_UPDATE_UI>}},
-        {444, {Owner::Core, &typeOf<wxEVT_TEXT_COPY>}},
-        {445, {Owner::Core, &typeOf<wxEVT_TEXT_CUT>}},
-        {446, {Owner::Core, &typeOf<wxEVT_TEXT_PASTE>}},
-        {700, {Owner::List, &typeOf<wxEVT_LIST_BEGIN_DRAG>}},
-        {701, {Owner::List, &typeOf<wxEVT_LIST_BEGIN_RDRAG>}},
-        {702, {Owner::List, &typeOf<wxEVT_LIST_BEGIN_LABEL_EDIT>}},
-        {703, {Owner::List, &typeOf<wxEVT_LIST_END_LABEL_EDIT>}},
-        {704, {Owner::List, &typeOf<wxEVT_LIST_DELETE_ITEM>}},
-        {705, {Owner::List, &typeOf<wxEVT_LIST_DELETE_ALL_ITEMS>}},
-        {708, {Owner::List, &typeOf<wxEVT_LIST_ITEM_SELECTED>}},
-        {709, {Owner::List, &typeOf<wxEVT_LIST_ITEM_DESELECTED>}},
-        {710, {Owner::List, &typeOf<wxEVT_LIST_KEY_DOWN>}},
-        {711, {Owner::List, &typeOf<wxEVT_LIST_INSERT_ITEM>}},
-        {712, {Owner::List, &typeOf<wxEVT_LIST_COL_CLICK>}},
-        {713, {Owner::List, &typeOf<wxEVT_LIST_ITEM_RIGHT_CLICK>}},
-        {714, {Owner::List, &typeOf<wxEVT_LIST_ITEM_MIDDLE_CLICK>}},
-        {715, {Owner::List, &typeOf<wxEVT_LIST_ITEM_ACTIVATED>}},
-        {716, {Owner::List, &typeOf<wxEVT_LIST_CACHE_HINT>}},
-        {717, {Owner::List, &typeOf<wxEVT_LIST_COL_RIGHT_CLICK>}},
-        {718, {Owner::List, &typeOf<wxEVT_LIST_COL_BEGIN_DRAG>}},
-        {719, {Owner::List, &typeOf<wxEVT_LIST_COL_DRAGGING>}},
-        {720, {Owner::List, &typeOf<wxEVT_LIST_COL_END_DRAG>}},
-        {721, {Owner::List, &typeOf<wxEVT_LIST_ITEM_FOCUSED>}},
-        {802, {Owner::Notebook, &typeOf<wxEVT_NOTEBOOK_PAGE_CHANGED>}},
-        {803, {Owner::Notebook, &typeOf<wxEVT_NOTEBOOK_PAGE_CHANGING>}},
-        {1550, {Owner::TaskBarIcon, &typeOf<wxEVT_TASKBAR_MOVE>}},
-        {1551, {Owner::TaskBarIcon, &typeOf<wxEVT_TASKBAR_LEFT_DOWN>}},
-        {1552, {Owner::TaskBarIcon, &typeOf<wxEVT_TASKBAR_LEFT_UP>}},
-        {1553, {Owner::TaskBarIcon, &typeOf<wxEVT_TASKBAR_RIGHT_DOWN>}},
-        {1554, {Owner::TaskBarIcon, &typeOf<wxEVT_TASKBAR_RIGHT_UP>}},
-        {1555, {Owner::TaskBarIcon, &typeOf<wxEVT_TASKBAR_LEFT_DCLICK>}},
-        {1556, {Owner::TaskBarIcon, &typeOf<wxEVT_TASKBAR_RIGHT_DCLICK>}},
-        {-7, {Owner::TextCtrl, &typeOf<wxEVT_TEXT>}},
-        {-8, {Owner::TextCtrl, &typeOf<wxEVT_TEXT_ENTER>}},
-        {-13, {Owner::TextCtrl, &typeOf<wxEVT_TEXT_URL>}},
-        {-14, {Owner::TextCtrl, &typeOf<wxEVT_TEXT_MAXLEN>}},
+        {wxEVT_COMMAND_BUTTON_CLICKED, {Owner::Button, &typeOf<::wxEVT_BUTTON>}},
+        {wxEVT_COMMAND_CHECKBOX_CLICKED, {Owner::CheckBox, &typeOf<::wxEVT_CHECKBOX>}},
+        {wxEVT_COMMAND_CHOICE_SELECTED, {Owner::Choice, &typeOf<::wxEVT_CHOICE>}},
+        {wxEVT_COMMAND_LISTBOX_SELECTED, {Owner::ListBox, &typeOf<::wxEVT_LISTBOX>}},
+        {wxEVT_COMMAND_LISTBOX_DOUBLECLICKED, {Owner::ListBox, &typeOf<::wxEVT_LISTBOX_DCLICK>}},
+        // The tool bar answers for menu commands too.
+        {wxEVT_COMMAND_MENU_SELECTED, {Owner::Core, &typeOf<::wxEVT_MENU>}},
+        {wxEVT_COMMAND_SLIDER_UPDATED, {Owner::Core, &typeOf<::wxEVT_SLIDER>}},
+        {wxEVT_COMMAND_SCROLLBAR_UPDATED, {Owner::Core, &typeOf<::wxEVT_SCROLLBAR>}},
+        {wxEVT_COMMAND_ENTER, {Owner::Core, &typeOf<::wxEVT_COMMAND_ENTER>}},
+        {wxEVT_COMMAND_TOOL_RCLICKED, {Owner::ToolBar, &typeOf<::wxEVT_TOOL_RCLICKED>}},
+        {wxEVT_COMMAND_TOOL_ENTER, {Owner::ToolBar, &typeOf<::wxEVT_TOOL_ENTER>}},
+        {wxEVT_TIMER, {Owner::Timer, &typeOf<::wxEVT_TIMER>}},
+        {wxEVT_LEFT_DOWN, {Owner::Core, &typeOf<::wxEVT_LEFT_DOWN>}},
+        {wxEVT_LEFT_UP, {Owner::Core, &typeOf<::wxEVT_LEFT_UP>}},
+        {wxEVT_MIDDLE_DOWN, {Owner::Core, &typeOf<::wxEVT_MIDDLE_DOWN>}},
+        {wxEVT_MIDDLE_UP, {Owner::Core, &typeOf<::wxEVT_MIDDLE_UP>}},
+        {wxEVT_RIGHT_DOWN, {Owner::Core, &typeOf<::wxEVT_RIGHT_DOWN>}},
+        {wxEVT_RIGHT_UP, {Owner::Core, &typeOf<::wxEVT_RIGHT_UP>}},
+        {wxEVT_MOTION, {Owner::Core, &typeOf<::wxEVT_MOTION>}},
+        {wxEVT_ENTER_WINDOW, {Owner::Core, &typeOf<::wxEVT_ENTER_WINDOW>}},
+        {wxEVT_LEAVE_WINDOW, {Owner::Core, &typeOf<::wxEVT_LEAVE_WINDOW>}},
+        {wxEVT_LEFT_DCLICK, {Owner::Core, &typeOf<::wxEVT_LEFT_DCLICK>}},
+        {wxEVT_MIDDLE_DCLICK, {Owner::Core, &typeOf<::wxEVT_MIDDLE_DCLICK>}},
+        {wxEVT_RIGHT_DCLICK, {Owner::Core, &typeOf<::wxEVT_RIGHT_DCLICK>}},
+        {wxEVT_SET_FOCUS, {Owner::Core, &typeOf<::wxEVT_SET_FOCUS>}},
+        {wxEVT_KILL_FOCUS, {Owner::Core, &typeOf<::wxEVT_KILL_FOCUS>}},
+        {wxEVT_MOUSEWHEEL, {Owner::Core, &typeOf<::wxEVT_MOUSEWHEEL>}},
+        {wxEVT_CHAR, {Owner::Core, &typeOf<::wxEVT_CHAR>}},
+        {wxEVT_KEY_DOWN, {Owner::Core, &typeOf<::wxEVT_KEY_DOWN>}},
+        {wxEVT_KEY_UP, {Owner::Core, &typeOf<::wxEVT_KEY_UP>}},
+        {wxEVT_SET_CURSOR, {Owner::Core, &typeOf<::wxEVT_SET_CURSOR>}},
+        {wxEVT_SCROLL_TOP, {Owner::Core, &typeOf<::wxEVT_SCROLL_TOP>}},
+        {wxEVT_SCROLL_BOTTOM, {Owner::Core, &typeOf<::wxEVT_SCROLL_BOTTOM>}},
+        {wxEVT_SCROLL_LINEUP, {Owner::Core, &typeOf<::wxEVT_SCROLL_LINEUP>}},
+        {wxEVT_SCROLL_LINEDOWN, {Owner::Core, &typeOf<::wxEVT_SCROLL_LINEDOWN>}},
+        {wxEVT_SCROLL_PAGEUP, {Owner::Core, &typeOf<::wxEVT_SCROLL_PAGEUP>}},
+        {wxEVT_SCROLL_PAGEDOWN, {Owner::Core, &typeOf<::wxEVT_SCROLL_PAGEDOWN>}},
+        {wxEVT_SCROLL_THUMBTRACK, {Owner::Core, &typeOf<::wxEVT_SCROLL_THUMBTRACK>}},
+        {wxEVT_SCROLL_THUMBRELEASE, {Owner::Core, &typeOf<::wxEVT_SCROLL_THUMBRELEASE>}},
+        {wxEVT_SCROLL_CHANGED, {Owner::Core, &typeOf<::wxEVT_SCROLL_CHANGED>}},
+        {wxEVT_SCROLLWIN_TOP, {Owner::Core, &typeOf<::wxEVT_SCROLLWIN_TOP>}},
+        {wxEVT_SCROLLWIN_BOTTOM, {Owner::Core, &typeOf<::wxEVT_SCROLLWIN_BOTTOM>}},
+        {wxEVT_SCROLLWIN_LINEUP, {Owner::Core, &typeOf<::wxEVT_SCROLLWIN_LINEUP>}},
+        {wxEVT_SCROLLWIN_LINEDOWN, {Owner::Core, &typeOf<::wxEVT_SCROLLWIN_LINEDOWN>}},
+        {wxEVT_SCROLLWIN_PAGEUP, {Owner::Core, &typeOf<::wxEVT_SCROLLWIN_PAGEUP>}},
+        {wxEVT_SCROLLWIN_PAGEDOWN, {Owner::Core, &typeOf<::wxEVT_SCROLLWIN_PAGEDOWN>}},
+        {wxEVT_SCROLLWIN_THUMBTRACK, {Owner::Core, &typeOf<::wxEVT_SCROLLWIN_THUMBTRACK>}},
+        {wxEVT_SCROLLWIN_THUMBRELEASE, {Owner::Core, &typeOf<::wxEVT_SCROLLWIN_THUMBRELEASE>}},
+        {wxEVT_SIZE, {Owner::Core, &typeOf<::wxEVT_SIZE>}},
+        {wxEVT_MOVE, {Owner::Core, &typeOf<::wxEVT_MOVE>}},
+        {wxEVT_CLOSE_WINDOW, {Owner::Core, &typeOf<::wxEVT_CLOSE_WINDOW>}},
+        {wxEVT_END_SESSION, {Owner::Core, &typeOf<::wxEVT_END_SESSION>}},
+        {wxEVT_QUERY_END_SESSION, {Owner::Core, &typeOf<::wxEVT_QUERY_END_SESSION>}},
+        {wxEVT_ACTIVATE_APP, {Owner::Core, &typeOf<::wxEVT_ACTIVATE_APP>}},
+        {wxEVT_POWER_SUSPENDING, {Owner::Core, nullptr}},
+        {wxEVT_POWER_SUSPENDED, {Owner::Core, nullptr}},
+        {wxEVT_POWER_SUSPEND_CANCEL, {Owner::Core, nullptr}},
+        {wxEVT_POWER_RESUME, {Owner::Core, nullptr}},
+        {wxEVT_ACTIVATE, {Owner::Core, &typeOf<::wxEVT_ACTIVATE>}},
+        {wxEVT_ICONIZE, {Owner::Core, &typeOf<::wxEVT_ICONIZE>}},
+        {wxEVT_PAINT, {Owner::Core, &typeOf<::wxEVT_PAINT>}},
+        {wxEVT_ERASE_BACKGROUND, {Owner::Core, &typeOf<::wxEVT_ERASE_BACKGROUND>}},
+        {wxEVT_MENU_OPEN, {Owner::Menu, &typeOf<::wxEVT_MENU_OPEN>}},
+        {wxEVT_MENU_CLOSE, {Owner::Menu, &typeOf<::wxEVT_MENU_CLOSE>}},
+        {wxEVT_MENU_HIGHLIGHT, {Owner::Menu, &typeOf<::wxEVT_MENU_HIGHLIGHT>}},
+        {wxEVT_CONTEXT_MENU, {Owner::Core, &typeOf<::wxEVT_CONTEXT_MENU>}},
+        {wxEVT_INIT_DIALOG, {Owner::Core, &typeOf<::wxEVT_INIT_DIALOG>}},
+        {wxEVT_IDLE, {Owner::Core, &typeOf<::wxEVT_IDLE>}},
+        {wxEVT_UPDATE_UI, {Owner::Core, &typeOf<::wxEVT_UPDATE_UI>}},
+        {wxEVT_COMMAND_TEXT_COPY, {Owner::Core, &typeOf<::wxEVT_TEXT_COPY>}},
+        {wxEVT_COMMAND_TEXT_CUT, {Owner::Core, &typeOf<::wxEVT_TEXT_CUT>}},
+        {wxEVT_COMMAND_TEXT_PASTE, {Owner::Core, &typeOf<::wxEVT_TEXT_PASTE>}},
+        {wxEVT_COMMAND_LIST_BEGIN_DRAG, {Owner::List, &typeOf<::wxEVT_LIST_BEGIN_DRAG>}},
+        {wxEVT_COMMAND_LIST_BEGIN_RDRAG, {Owner::List, &typeOf<::wxEVT_LIST_BEGIN_RDRAG>}},
+        {wxEVT_COMMAND_LIST_BEGIN_LABEL_EDIT, {Owner::List, &typeOf<::wxEVT_LIST_BEGIN_LABEL_EDIT>}},
+        {wxEVT_COMMAND_LIST_END_LABEL_EDIT, {Owner::List, &typeOf<::wxEVT_LIST_END_LABEL_EDIT>}},
+        {wxEVT_COMMAND_LIST_DELETE_ITEM, {Owner::List, &typeOf<::wxEVT_LIST_DELETE_ITEM>}},
+        {wxEVT_COMMAND_LIST_DELETE_ALL_ITEMS, {Owner::List, &typeOf<::wxEVT_LIST_DELETE_ALL_ITEMS>}},
+        {wxEVT_COMMAND_LIST_ITEM_SELECTED, {Owner::List, &typeOf<::wxEVT_LIST_ITEM_SELECTED>}},
+        {wxEVT_COMMAND_LIST_ITEM_DESELECTED, {Owner::List, &typeOf<::wxEVT_LIST_ITEM_DESELECTED>}},
+        {wxEVT_COMMAND_LIST_KEY_DOWN, {Owner::List, &typeOf<::wxEVT_LIST_KEY_DOWN>}},
+        {wxEVT_COMMAND_LIST_INSERT_ITEM, {Owner::List, &typeOf<::wxEVT_LIST_INSERT_ITEM>}},
+        {wxEVT_COMMAND_LIST_COL_CLICK, {Owner::List, &typeOf<::wxEVT_LIST_COL_CLICK>}},
+        {wxEVT_COMMAND_LIST_ITEM_RIGHT_CLICK, {Owner::List, &typeOf<::wxEVT_LIST_ITEM_RIGHT_CLICK>}},
+        {wxEVT_COMMAND_LIST_ITEM_MIDDLE_CLICK, {Owner::List, &typeOf<::wxEVT_LIST_ITEM_MIDDLE_CLICK>}},
+        {wxEVT_COMMAND_LIST_ITEM_ACTIVATED, {Owner::List, &typeOf<::wxEVT_LIST_ITEM_ACTIVATED>}},
+        {wxEVT_COMMAND_LIST_CACHE_HINT, {Owner::List, &typeOf<::wxEVT_LIST_CACHE_HINT>}},
+        {wxEVT_COMMAND_LIST_COL_RIGHT_CLICK, {Owner::List, &typeOf<::wxEVT_LIST_COL_RIGHT_CLICK>}},
+        {wxEVT_COMMAND_LIST_COL_BEGIN_DRAG, {Owner::List, &typeOf<::wxEVT_LIST_COL_BEGIN_DRAG>}},
+        {wxEVT_COMMAND_LIST_COL_DRAGGING, {Owner::List, &typeOf<::wxEVT_LIST_COL_DRAGGING>}},
+        {wxEVT_COMMAND_LIST_COL_END_DRAG, {Owner::List, &typeOf<::wxEVT_LIST_COL_END_DRAG>}},
+        {wxEVT_COMMAND_LIST_ITEM_FOCUSED, {Owner::List, &typeOf<::wxEVT_LIST_ITEM_FOCUSED>}},
+        {wxEVT_COMMAND_NOTEBOOK_PAGE_CHANGED, {Owner::Notebook, &typeOf<::wxEVT_NOTEBOOK_PAGE_CHANGED>}},
+        {wxEVT_COMMAND_NOTEBOOK_PAGE_CHANGING, {Owner::Notebook, &typeOf<::wxEVT_NOTEBOOK_PAGE_CHANGING>}},
+        {wxEVT_TASKBAR_MOVE, {Owner::TaskBarIcon, &typeOf<::wxEVT_TASKBAR_MOVE>}},
+        {wxEVT_TASKBAR_LEFT_DOWN, {Owner::TaskBarIcon, &typeOf<::wxEVT_TASKBAR_LEFT_DOWN>}},
+        {wxEVT_TASKBAR_LEFT_UP, {Owner::TaskBarIcon, &typeOf<::wxEVT_TASKBAR_LEFT_UP>}},
+        {wxEVT_TASKBAR_RIGHT_DOWN, {Owner::TaskBarIcon, &typeOf<::wxEVT_TASKBAR_RIGHT_DOWN>}},
+        {wxEVT_TASKBAR_RIGHT_UP, {Owner::TaskBarIcon, &typeOf<::wxEVT_TASKBAR_RIGHT_UP>}},
+        {wxEVT_TASKBAR_LEFT_DCLICK, {Owner::TaskBarIcon, &typeOf<::wxEVT_TASKBAR_LEFT_DCLICK>}},
+        {wxEVT_TASKBAR_RIGHT_DCLICK, {Owner::TaskBarIcon, &typeOf<::wxEVT_TASKBAR_RIGHT_DCLICK>}},
+        {wxEVT_COMMAND_TEXT_UPDATED, {Owner::TextCtrl, &typeOf<::wxEVT_TEXT>}},
+        {wxEVT_COMMAND_TEXT_ENTER, {Owner::TextCtrl, &typeOf<::wxEVT_TEXT_ENTER>}},
+        {wxEVT_COMMAND_TEXT_URL, {Owner::TextCtrl, &typeOf<::wxEVT_TEXT_URL>}},
+        {wxEVT_COMMAND_TEXT_MAXLEN, {Owner::TextCtrl, &typeOf<::wxEVT_TEXT_MAXLEN>}},
         // Spin buttons send these types of their own, no longer scroll types.
-        {-302, {Owner::Spin, &typeOf<wxEVT_SPIN_UP>}},
-        {-303, {Owner::Spin, &typeOf<wxEVT_SPIN_DOWN>}},
-        {-306, {Owner::Spin, &typeOf<wxEVT_SPIN>}},
+        {wxEVT_SPIN_UP, {Owner::Spin, &typeOf<::wxEVT_SPIN_UP>}},
+        {wxEVT_SPIN_DOWN, {Owner::Spin, &typeOf<::wxEVT_SPIN_DOWN>}},
+        {wxEVT_SPIN, {Owner::Spin, &typeOf<::wxEVT_SPIN>}},
     };
     return rows;
 }
@@ -162,7 +208,8 @@ int32_t mapEventType(int32_t number) { return lookUp(Owner::Core, number); }
 int32_t mapMenuEventType(int32_t number) { return lookUp(Owner::Menu, number); }
 int32_t mapToolBarEventType(int32_t number)
 {
-    return number == 9 ? lookUp(Owner::Core, number) : lookUp(Owner::ToolBar, number);
+    return number == wxEVT_COMMAND_MENU_SELECTED ? lookUp(Owner::Core, number)
+                                                 : lookUp(Owner::ToolBar, number);
 }
 int32_t mapTimerEventType(int32_t number) { return lookUp(Owner::Timer, number); }
 int32_t mapTaskBarIconEventType(int32_t number) { return lookUp(Owner::TaskBarIcon, number); }

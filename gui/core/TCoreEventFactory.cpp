@@ -1,44 +1,55 @@
-// Which core event class each core number builds.
+// Which wrapper event class each core, mouse and timer number builds. The
+// toolkit stays out of this file, so the table reads the binding's numbers by
+// name.
 
 #include "gui/core/TCoreEventFactory.h"
 
 #include "gui/core/CoreEvents.h"
+#include "gui/core/EventNumbers.h"
 #include "gui/core/EventTypeMap.h"
 #include "gui/core/TEventHandler.h"
+#include "gui/core/wxMouseEvent.h"
+#include "gui/core/wxTimer.h"
 
 namespace gui {
 
 namespace {
 
-using Maker = rt::Ref<wxEvent> (*)(void*, const rt::Ref<TEventHandler>&);
-
-template <class E>
-rt::Ref<wxEvent> make(void* nativeEvent, const rt::Ref<TEventHandler>& record)
-{
-    return E::Create(nativeEvent, record);
-}
-
 // Null for a number that is not the core factory's.
-Maker makerFor(int32_t number)
+EventMaker coreMakerFor(int32_t number)
 {
     switch (number) {
-    case 9: case 10: case 13: case 506: return &make<wxCommandEvent>;
-    case 212: case 215: case 216: return &make<wxKeyEvent>;
-    case 400: return &make<wxSizeEvent>;
-    case 401: return &make<wxMoveEvent>;
-    case 405: case 409: return &make<wxActivateEvent>;
-    case 406: case 407: case 408: case -444: return &make<wxPowerEvent>;
-    case 413: return &make<wxIconizeEvent>;
-    case 417: return &make<wxPaintEvent>;
-    case 424: return &make<wxContextMenuEvent>;
-    case 438: return &make<wxInitDialogEvent>;
+    case wxEVT_COMMAND_MENU_SELECTED:
+    case wxEVT_COMMAND_SLIDER_UPDATED:
+    case wxEVT_COMMAND_SCROLLBAR_UPDATED:
+    case wxEVT_COMMAND_ENTER:
+        return &makeEvent<wxCommandEvent>;
+    case wxEVT_CHAR: case wxEVT_KEY_DOWN: case wxEVT_KEY_UP: return &makeEvent<wxKeyEvent>;
+    case wxEVT_SIZE: return &makeEvent<wxSizeEvent>;
+    case wxEVT_MOVE: return &makeEvent<wxMoveEvent>;
+    case wxEVT_ACTIVATE_APP: case wxEVT_ACTIVATE: return &makeEvent<wxActivateEvent>;
+    case wxEVT_POWER_SUSPENDING:
+    case wxEVT_POWER_SUSPENDED:
+    case wxEVT_POWER_SUSPEND_CANCEL:
+    case wxEVT_POWER_RESUME:
+        return &makeEvent<wxPowerEvent>;
+    case wxEVT_ICONIZE: return &makeEvent<wxIconizeEvent>;
+    case wxEVT_PAINT: return &makeEvent<wxPaintEvent>;
+    case wxEVT_CONTEXT_MENU: return &makeEvent<wxContextMenuEvent>;
+    case wxEVT_INIT_DIALOG: return &makeEvent<wxInitDialogEvent>;
     default: break;
     }
-    if (number >= 300 && number <= 308)
-        return &make<wxScrollEvent>;
-    if (number >= 320 && number <= 327)
-        return &make<wxScrollWinEvent>;
+    if (number >= wxEVT_SCROLL_TOP && number <= wxEVT_SCROLL_CHANGED)
+        return &makeEvent<wxScrollEvent>;
+    if (number >= wxEVT_SCROLLWIN_TOP && number <= wxEVT_SCROLLWIN_THUMBRELEASE)
+        return &makeEvent<wxScrollWinEvent>;
     return nullptr;
+}
+
+bool isMouseNumber(int32_t number)
+{
+    return (number >= wxEVT_LEFT_DOWN && number <= wxEVT_RIGHT_DCLICK) ||
+           number == wxEVT_MOUSEWHEEL;
 }
 
 }  // namespace
@@ -46,13 +57,38 @@ Maker makerFor(int32_t number)
 rt::Ref<wxEvent> TCoreEventFactory::CreateEvent(void* nativeEvent,
                                                 const rt::Ref<TEventHandler>& record)
 {
-    Maker maker = makerFor(record->eventType);
-    return maker ? maker(nativeEvent, record) : rt::Ref<wxEvent>();
+    return createWith(coreMakerFor(record->eventType), nativeEvent, record);
 }
 
 int32_t TCoreEventFactory::GetEventType(int32_t number)
 {
-    return makerFor(number) ? mapEventType(number) : 0;
+    return coreMakerFor(number) ? mapEventType(number) : 0;
+}
+
+rt::Ref<wxEvent> TMouseEventFactory::CreateEvent(void* nativeEvent,
+                                                 const rt::Ref<TEventHandler>& record)
+{
+    if (!isMouseNumber(record->eventType))
+        return {};
+    return wxMouseEvent::Create(nativeEvent, record);
+}
+
+int32_t TMouseEventFactory::GetEventType(int32_t number)
+{
+    return isMouseNumber(number) ? mapEventType(number) : 0;
+}
+
+rt::Ref<wxEvent> TTimerEventFactory::CreateEvent(void* nativeEvent,
+                                                 const rt::Ref<TEventHandler>& record)
+{
+    if (!record || record->eventType != wxEVT_TIMER)
+        return {};
+    return wxTimerEvent::Create(nativeEvent, record);
+}
+
+int32_t TTimerEventFactory::GetEventType(int32_t number)
+{
+    return mapTimerEventType(number);
 }
 
 }  // namespace gui

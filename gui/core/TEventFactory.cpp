@@ -2,6 +2,8 @@
 
 #include "gui/core/TEventFactory.h"
 
+#include "gui/core/wxEvent.h"
+
 namespace gui {
 
 namespace {
@@ -31,6 +33,12 @@ int32_t TEventFactory::nativeEventType(int32_t number)
         if (int32_t type = factory->GetEventType(number))
             return type;
     return number;
+}
+
+rt::Ref<wxEvent> createWith(EventMaker maker, void* nativeEvent,
+                            const rt::Ref<TEventHandler>& record)
+{
+    return maker ? maker(nativeEvent, record) : rt::Ref<wxEvent>();
 }
 
 }  // namespace gui

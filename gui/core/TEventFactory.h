@@ -33,4 +33,17 @@ public:
     static int32_t nativeEventType(int32_t number);
 };
 
+// One row of a factory's table: builds the wrapper event class for a number.
+using EventMaker = rt::Ref<wxEvent> (*)(void* nativeEvent, const rt::Ref<TEventHandler>& record);
+
+template <class E>
+rt::Ref<wxEvent> makeEvent(void* nativeEvent, const rt::Ref<TEventHandler>& record)
+{
+    return E::Create(nativeEvent, record);
+}
+
+// The event a table's maker builds; the null object where the table had none.
+rt::Ref<wxEvent> createWith(EventMaker maker, void* nativeEvent,
+                            const rt::Ref<TEventHandler>& record);
+
 }  // namespace gui

@@ -2,7 +2,6 @@
 
 #include "gui/core/wxMouseEvent.h"
 
-#include "gui/core/EventTypeMap.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/core/wxEvtHandler.h"
 #include "gui/core/wxObject.h"
@@ -15,11 +14,6 @@
 namespace gui {
 
 namespace {
-
-bool isMouseNumber(int32_t number)
-{
-    return (number >= 100 && number <= 111) || number == 115;
-}
 
 // The toolkit's answer as 0 or 1; 0 without a native mouse event.
 int32_t ask(const wxMouseEvent& wrapper, const std::function<bool(const ::wxMouseEvent&)>& query)
@@ -129,18 +123,5 @@ int32_t wxMouseEvent::RightDown() { return ask(*this, [](auto& e) { return e.Rig
 int32_t wxMouseEvent::RightIsDown() { return ask(*this, [](auto& e) { return e.RightIsDown(); }); }
 int32_t wxMouseEvent::RightUp() { return ask(*this, [](auto& e) { return e.RightUp(); }); }
 int32_t wxMouseEvent::ShiftDown() { return ask(*this, [](auto& e) { return e.ShiftDown(); }); }
-
-rt::Ref<wxEvent> TMouseEventFactory::CreateEvent(void* nativeEvent,
-                                                 const rt::Ref<TEventHandler>& record)
-{
-    if (!isMouseNumber(record->eventType))
-        return {};
-    return wxMouseEvent::Create(nativeEvent, record);
-}
-
-int32_t TMouseEventFactory::GetEventType(int32_t number)
-{
-    return isMouseNumber(number) ? mapEventType(number) : 0;
-}
 
 }  // namespace gui

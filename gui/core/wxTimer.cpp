@@ -1,9 +1,8 @@
-// The timer wrapper, its native subclass, its event and its factory.
+// The timer wrapper, its native subclass and its event.
 
 #include "gui/core/wxTimer.h"
 
 #include "gui/core/CoreModule.h"
-#include "gui/core/EventTypeMap.h"
 #include "gui/core/Guard.h"
 #include "gui/core/Registry.h"
 #include "gui/core/TickIdle.h"
@@ -17,8 +16,6 @@
 namespace gui {
 
 namespace {
-
-constexpr int32_t kTimerNumber = 80;
 
 // The toolkit would number a timer from its plain id counter, which counts up
 // into the range of ids the program gives its own controls; automatic ids
@@ -166,19 +163,6 @@ int32_t wxTimerEvent::GetInterval()
 {
     auto* event = nativeAs<::wxTimerEvent>();
     return event ? event->GetInterval() : 0;
-}
-
-rt::Ref<wxEvent> TTimerEventFactory::CreateEvent(void* nativeEvent,
-                                                 const rt::Ref<TEventHandler>& record)
-{
-    if (!record || record->eventType != kTimerNumber)
-        return {};
-    return wxTimerEvent::Create(nativeEvent, record);
-}
-
-int32_t TTimerEventFactory::GetEventType(int32_t number)
-{
-    return mapTimerEventType(number);
 }
 
 void timerModuleInit()

@@ -2,7 +2,6 @@
 
 #include "gui/windows/WindowEvents.h"
 
-#include "gui/core/EventTypeMap.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/WindowDrawEvents.h"
@@ -18,42 +17,7 @@ namespace {
 int32_t flag(bool value) { return value ? 1 : 0; }
 bool lowByte(int32_t value) { return (value & 0xFF) != 0; }
 
-using Maker = rt::Ref<wxEvent> (*)(void*, const rt::Ref<TEventHandler>&);
-
-template <class E>
-rt::Ref<wxEvent> make(void* nativeEvent, const rt::Ref<TEventHandler>& record)
-{
-    return E::Create(nativeEvent, record);
-}
-
-// Null for a number that is not the window factory's.
-Maker makerFor(int32_t number)
-{
-    switch (number) {
-    case 112: case 113: return &make<wxFocusEvent>;
-    case 230: return &make<wxSetCursorEvent>;
-    case 402: case 403: case 404: return &make<wxCloseEvent>;
-    case 418: return &make<wxEraseEvent>;
-    case 439: return &make<wxIdleEvent>;
-    case 440: return &make<wxUpdateUIEvent>;
-    case 444: case 445: case 446: return &make<wxClipboardTextEvent>;
-    default: return nullptr;
-    }
-}
-
 }  // namespace
-
-rt::Ref<wxEvent> TWindowEventFactory::CreateEvent(void* nativeEvent,
-                                                  const rt::Ref<TEventHandler>& record)
-{
-    Maker maker = makerFor(record->eventType);
-    return maker ? maker(nativeEvent, record) : rt::Ref<wxEvent>();
-}
-
-int32_t TWindowEventFactory::GetEventType(int32_t number)
-{
-    return makerFor(number) ? mapEventType(number) : 0;
-}
 
 // --- wxUpdateUIEvent ----------------------------------------------------------
 

@@ -3,7 +3,6 @@
 
 #include "gui/windows/wxMenu.h"
 
-#include "gui/core/EventTypeMap.h"
 #include "gui/core/Registry.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/core/WxString.h"
@@ -642,28 +641,6 @@ int32_t wxMenuEvent::GetMenuId()
 int32_t wxMenuEvent::IsPopup()
 {
     return flag(GetMenuId() == -1);
-}
-
-namespace {
-
-bool isMenuNumber(int32_t number)
-{
-    return number == 421 || number == 422 || number == 423;
-}
-
-}  // namespace
-
-rt::Ref<wxEvent> TMenuEventFactory::CreateEvent(void* nativeEvent,
-                                                const rt::Ref<TEventHandler>& record)
-{
-    if (!isMenuNumber(record->eventType))
-        return {};
-    return wxMenuEvent::Create(nativeEvent, record);
-}
-
-int32_t TMenuEventFactory::GetEventType(int32_t number)
-{
-    return isMenuNumber(number) ? mapMenuEventType(number) : 0;
 }
 
 }  // namespace gui

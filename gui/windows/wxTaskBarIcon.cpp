@@ -1,9 +1,8 @@
-// The tray icon wrapper, its native subclass, event and factory.
+// The tray icon wrapper, its native subclass and its event.
 
 #include "gui/windows/wxTaskBarIcon.h"
 
 #include "gui/core/CoreModule.h"
-#include "gui/core/EventTypeMap.h"
 #include "gui/core/Guard.h"
 #include "gui/core/Registry.h"
 #include "gui/core/TEventHandler.h"
@@ -40,9 +39,6 @@ ZelTaskBarIcon::~ZelTaskBarIcon()
 }
 
 namespace {
-
-constexpr int32_t kFirstNumber = 1550;
-constexpr int32_t kLastNumber = 1556;
 
 ZelTaskBarIcon* zelOf(const gui::wxTaskBarIcon& icon)
 {
@@ -143,19 +139,6 @@ int32_t wxTaskBarIcon::Free()
 rt::Ref<wxEvent> wxTaskBarIconEvent::Create(void* nativeEvent, const rt::Ref<TEventHandler>& record)
 {
     return createFor<wxTaskBarIconEvent>(nativeEvent, record);
-}
-
-rt::Ref<wxEvent> TTaskBarIconEventFactory::CreateEvent(void* nativeEvent,
-                                                       const rt::Ref<TEventHandler>& record)
-{
-    if (!record || record->eventType < kFirstNumber || record->eventType > kLastNumber)
-        return {};
-    return wxTaskBarIconEvent::Create(nativeEvent, record);
-}
-
-int32_t TTaskBarIconEventFactory::GetEventType(int32_t number)
-{
-    return mapTaskBarIconEventType(number);
 }
 
 void taskBarIconModuleInit()

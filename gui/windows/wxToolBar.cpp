@@ -1,10 +1,8 @@
-// Tool bar and tool wrappers over the toolkit's, the native tool bar and the
-// tool bar's event factory.
+// Tool bar and tool wrappers over the toolkit's, and the native tool bar.
 
 #include "gui/windows/wxToolBar.h"
 
 #include "gui/core/CoreEvents.h"
-#include "gui/core/EventTypeMap.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/core/WxString.h"
 #include "gui/drawing/wxBitmap.h"
@@ -642,30 +640,6 @@ int32_t wxToolBarToolBase::Attach(const rt::Ref<wxToolBar>& toolBar)
     if (::wxToolBarToolBase* tool = nativeTool())
         tool->Attach(toolBar ? toolBar->nativeToolBar() : nullptr);
     return 0;
-}
-
-// --- TToolBarEventFactory ----------------------------------------------------------
-
-namespace {
-
-bool isToolBarNumber(int32_t number)
-{
-    return number == 9 || number == 16 || number == 17;
-}
-
-}  // namespace
-
-rt::Ref<wxEvent> TToolBarEventFactory::CreateEvent(void* nativeEvent,
-                                                   const rt::Ref<TEventHandler>& record)
-{
-    if (!record || !isToolBarNumber(record->eventType))
-        return {};
-    return wxCommandEvent::Create(nativeEvent, record);
-}
-
-int32_t TToolBarEventFactory::GetEventType(int32_t number)
-{
-    return isToolBarNumber(number) ? mapToolBarEventType(number) : 0;
 }
 
 }  // namespace gui

@@ -37,8 +37,8 @@ constexpr int32_t kMinColumnWidth = 20;
 constexpr int32_t kHeaderTextMargin = 5;
 constexpr int32_t kCurrentColumn = 3;
 
-// Caption, system menu, close, minimise and maximise boxes, resizable border.
-constexpr int32_t kSearchStyle = 0x20001E40;
+constexpr int32_t kSearchStyle = gui::wxCAPTION | gui::wxSYSTEM_MENU | gui::wxCLOSE_BOX |
+                                 gui::wxMINIMIZE_BOX | gui::wxMAXIMIZE_BOX | gui::wxRESIZE_BORDER;
 constexpr int32_t kSearchWidth = 700;
 constexpr int32_t kSearchHeight = 480;
 
