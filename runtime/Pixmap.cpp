@@ -20,7 +20,8 @@ Pixmap::Pixmap(int32_t width, int32_t height, int32_t format)
     const int32_t bpp = bytesPerPixel(format);
     if (bpp == 0)
         throw RuntimeError("Invalid pixel format");
-    const int64_t pitch = (static_cast<int64_t>(width) * bpp + 3) & ~int64_t{3};
+    const int64_t pitch = (static_cast<int64_t>(width) * bpp + kPixmapRowAlignment - 1) &
+                          ~int64_t{kPixmapRowAlignment - 1};
     if (width < 0 || height < 0 || pitch > std::numeric_limits<int32_t>::max())
         throw RuntimeError("Invalid pixmap size");
     rowBytes = static_cast<int32_t>(pitch);

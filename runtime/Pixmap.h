@@ -24,6 +24,9 @@ enum : int32_t {
     kPixmapRgba = 6,
 };
 
+// Every row starts at a multiple of this many bytes.
+inline constexpr int32_t kPixmapRowAlignment = 4;
+
 class Pixmap : public Object {
 public:
     // A zeroed pixmap; rows are padded to a multiple of 4 bytes. Raises a

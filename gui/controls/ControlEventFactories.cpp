@@ -12,115 +12,71 @@
 
 namespace gui {
 
-namespace {
-
-rt::Ref<wxEvent> command(void* nativeEvent, const rt::Ref<TEventHandler>& record)
-{
-    return wxCommandEvent::Create(nativeEvent, record);
-}
-
-}  // namespace
-
 rt::Ref<wxEvent> TButtonEventFactory::CreateEvent(void* nativeEvent,
                                                   const rt::Ref<TEventHandler>& record)
 {
-    return mapButtonEventType(record->eventType) ? command(nativeEvent, record)
-                                                 : rt::Ref<wxEvent>();
+    return createIf<wxCommandEvent>(mapButtonEventType(record->eventType), nativeEvent, record);
 }
 
-int32_t TButtonEventFactory::GetEventType(int32_t number)
-{
-    return mapButtonEventType(number);
-}
+int32_t TButtonEventFactory::GetEventType(int32_t number) { return mapButtonEventType(number); }
 
 rt::Ref<wxEvent> TCheckBoxEventFactory::CreateEvent(void* nativeEvent,
                                                     const rt::Ref<TEventHandler>& record)
 {
-    return mapCheckBoxEventType(record->eventType) ? command(nativeEvent, record)
-                                                   : rt::Ref<wxEvent>();
+    return createIf<wxCommandEvent>(mapCheckBoxEventType(record->eventType), nativeEvent, record);
 }
 
-int32_t TCheckBoxEventFactory::GetEventType(int32_t number)
-{
-    return mapCheckBoxEventType(number);
-}
+int32_t TCheckBoxEventFactory::GetEventType(int32_t number) { return mapCheckBoxEventType(number); }
 
 rt::Ref<wxEvent> TSpinEventFactory::CreateEvent(void* nativeEvent,
                                                 const rt::Ref<TEventHandler>& record)
 {
-    if (!mapSpinEventType(record->eventType))
-        return {};
-    return wxSpinEvent::Create(nativeEvent, record);
+    return createIf<wxSpinEvent>(mapSpinEventType(record->eventType), nativeEvent, record);
 }
 
-int32_t TSpinEventFactory::GetEventType(int32_t number)
-{
-    return mapSpinEventType(number);
-}
+int32_t TSpinEventFactory::GetEventType(int32_t number) { return mapSpinEventType(number); }
 
 rt::Ref<wxEvent> TChoiceEventFactory::CreateEvent(void* nativeEvent,
                                                   const rt::Ref<TEventHandler>& record)
 {
-    return mapChoiceEventType(record->eventType) ? command(nativeEvent, record)
-                                                 : rt::Ref<wxEvent>();
+    return createIf<wxCommandEvent>(mapChoiceEventType(record->eventType), nativeEvent, record);
 }
 
-int32_t TChoiceEventFactory::GetEventType(int32_t number)
-{
-    return mapChoiceEventType(number);
-}
+int32_t TChoiceEventFactory::GetEventType(int32_t number) { return mapChoiceEventType(number); }
 
 rt::Ref<wxEvent> TListBoxEventFactory::CreateEvent(void* nativeEvent,
                                                    const rt::Ref<TEventHandler>& record)
 {
-    return mapListBoxEventType(record->eventType) ? command(nativeEvent, record)
-                                                  : rt::Ref<wxEvent>();
+    return createIf<wxCommandEvent>(mapListBoxEventType(record->eventType), nativeEvent, record);
 }
 
-int32_t TListBoxEventFactory::GetEventType(int32_t number)
-{
-    return mapListBoxEventType(number);
-}
+int32_t TListBoxEventFactory::GetEventType(int32_t number) { return mapListBoxEventType(number); }
 
 rt::Ref<wxEvent> TTextCtrlEventFactory::CreateEvent(void* nativeEvent,
                                                     const rt::Ref<TEventHandler>& record)
 {
-    if (!mapTextCtrlEventType(record->eventType))
-        return {};
+    const bool owned = mapTextCtrlEventType(record->eventType);
     if (record->eventType == wxEVT_COMMAND_TEXT_URL)
-        return wxTextUrlEvent::Create(nativeEvent, record);
-    return command(nativeEvent, record);
+        return createIf<wxTextUrlEvent>(owned, nativeEvent, record);
+    return createIf<wxCommandEvent>(owned, nativeEvent, record);
 }
 
-int32_t TTextCtrlEventFactory::GetEventType(int32_t number)
-{
-    return mapTextCtrlEventType(number);
-}
+int32_t TTextCtrlEventFactory::GetEventType(int32_t number) { return mapTextCtrlEventType(number); }
 
 rt::Ref<wxEvent> TListEventFactory::CreateEvent(void* nativeEvent,
                                                 const rt::Ref<TEventHandler>& record)
 {
-    if (!mapListEventType(record->eventType))
-        return {};
-    return wxListEvent::Create(nativeEvent, record);
+    return createIf<wxListEvent>(mapListEventType(record->eventType), nativeEvent, record);
 }
 
-int32_t TListEventFactory::GetEventType(int32_t number)
-{
-    return mapListEventType(number);
-}
+int32_t TListEventFactory::GetEventType(int32_t number) { return mapListEventType(number); }
 
 rt::Ref<wxEvent> TNotebookEventFactory::CreateEvent(void* nativeEvent,
                                                     const rt::Ref<TEventHandler>& record)
 {
-    if (!mapNotebookEventType(record->eventType))
-        return {};
-    return wxNotebookEvent::Create(nativeEvent, record);
+    return createIf<wxNotebookEvent>(mapNotebookEventType(record->eventType), nativeEvent, record);
 }
 
-int32_t TNotebookEventFactory::GetEventType(int32_t number)
-{
-    return mapNotebookEventType(number);
-}
+int32_t TNotebookEventFactory::GetEventType(int32_t number) { return mapNotebookEventType(number); }
 
 }  // namespace gui

@@ -37,14 +37,14 @@ public:
         int32_t GetEventType(int32_t number) override;                                        \
     }
 
-KESTRUNE_EVENT_FACTORY(TButtonEventFactory);    // 1
-KESTRUNE_EVENT_FACTORY(TCheckBoxEventFactory);  // 2
-KESTRUNE_EVENT_FACTORY(TSpinEventFactory);      // -302, -303, -306
-KESTRUNE_EVENT_FACTORY(TChoiceEventFactory);    // 3
-KESTRUNE_EVENT_FACTORY(TListBoxEventFactory);   // 4, 5
-KESTRUNE_EVENT_FACTORY(TTextCtrlEventFactory);  // -7, -8, -13, -14
-KESTRUNE_EVENT_FACTORY(TListEventFactory);      // 700-705, 708-721
-KESTRUNE_EVENT_FACTORY(TNotebookEventFactory);  // 802, 803
+KESTRUNE_EVENT_FACTORY(TButtonEventFactory);    // wxEVT_COMMAND_BUTTON_CLICKED
+KESTRUNE_EVENT_FACTORY(TCheckBoxEventFactory);  // wxEVT_COMMAND_CHECKBOX_CLICKED
+KESTRUNE_EVENT_FACTORY(TSpinEventFactory);      // wxEVT_SPIN_UP, wxEVT_SPIN_DOWN, wxEVT_SPIN
+KESTRUNE_EVENT_FACTORY(TChoiceEventFactory);    // wxEVT_COMMAND_CHOICE_SELECTED
+KESTRUNE_EVENT_FACTORY(TListBoxEventFactory);   // wxEVT_COMMAND_LISTBOX_*
+KESTRUNE_EVENT_FACTORY(TTextCtrlEventFactory);  // wxEVT_COMMAND_TEXT_UPDATED, _ENTER, _URL, _MAXLEN
+KESTRUNE_EVENT_FACTORY(TListEventFactory);      // wxEVT_COMMAND_LIST_*
+KESTRUNE_EVENT_FACTORY(TNotebookEventFactory);  // wxEVT_COMMAND_NOTEBOOK_PAGE_*
 
 #undef KESTRUNE_EVENT_FACTORY
 

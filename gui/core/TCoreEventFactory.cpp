@@ -68,9 +68,7 @@ int32_t TCoreEventFactory::GetEventType(int32_t number)
 rt::Ref<wxEvent> TMouseEventFactory::CreateEvent(void* nativeEvent,
                                                  const rt::Ref<TEventHandler>& record)
 {
-    if (!isMouseNumber(record->eventType))
-        return {};
-    return wxMouseEvent::Create(nativeEvent, record);
+    return createIf<wxMouseEvent>(isMouseNumber(record->eventType), nativeEvent, record);
 }
 
 int32_t TMouseEventFactory::GetEventType(int32_t number)
@@ -81,9 +79,7 @@ int32_t TMouseEventFactory::GetEventType(int32_t number)
 rt::Ref<wxEvent> TTimerEventFactory::CreateEvent(void* nativeEvent,
                                                  const rt::Ref<TEventHandler>& record)
 {
-    if (!record || record->eventType != wxEVT_TIMER)
-        return {};
-    return wxTimerEvent::Create(nativeEvent, record);
+    return createIf<wxTimerEvent>(record && record->eventType == wxEVT_TIMER, nativeEvent, record);
 }
 
 int32_t TTimerEventFactory::GetEventType(int32_t number)

@@ -42,6 +42,15 @@ rt::Ref<wxEvent> makeEvent(void* nativeEvent, const rt::Ref<TEventHandler>& reco
     return E::Create(nativeEvent, record);
 }
 
+// The event of class E for a number the factory owns; else the null object.
+template <class E>
+rt::Ref<wxEvent> createIf(bool owned, void* nativeEvent, const rt::Ref<TEventHandler>& record)
+{
+    if (!owned)
+        return {};
+    return E::Create(nativeEvent, record);
+}
+
 // The event a table's maker builds; the null object where the table had none.
 rt::Ref<wxEvent> createWith(EventMaker maker, void* nativeEvent,
                             const rt::Ref<TEventHandler>& record);

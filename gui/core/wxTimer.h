@@ -1,5 +1,5 @@
 #pragma once
-// The timer wrapper, its event and the factory of event number 80. A timer
+// The timer wrapper, its event and the factory of wxEVT_TIMER. A timer
 // without an owner is its own owner and its ticks call Notify(); with an
 // owner, each tick is a timer event the owner processes.
 

@@ -70,9 +70,7 @@ int32_t TWindowEventFactory::GetEventType(int32_t number)
 rt::Ref<wxEvent> TMenuEventFactory::CreateEvent(void* nativeEvent,
                                                 const rt::Ref<TEventHandler>& record)
 {
-    if (!isMenuNumber(record->eventType))
-        return {};
-    return wxMenuEvent::Create(nativeEvent, record);
+    return createIf<wxMenuEvent>(isMenuNumber(record->eventType), nativeEvent, record);
 }
 
 int32_t TMenuEventFactory::GetEventType(int32_t number)
@@ -83,9 +81,8 @@ int32_t TMenuEventFactory::GetEventType(int32_t number)
 rt::Ref<wxEvent> TToolBarEventFactory::CreateEvent(void* nativeEvent,
                                                    const rt::Ref<TEventHandler>& record)
 {
-    if (!record || !isToolBarNumber(record->eventType))
-        return {};
-    return wxCommandEvent::Create(nativeEvent, record);
+    return createIf<wxCommandEvent>(record && isToolBarNumber(record->eventType), nativeEvent,
+                                    record);
 }
 
 int32_t TToolBarEventFactory::GetEventType(int32_t number)
@@ -96,9 +93,8 @@ int32_t TToolBarEventFactory::GetEventType(int32_t number)
 rt::Ref<wxEvent> TTaskBarIconEventFactory::CreateEvent(void* nativeEvent,
                                                        const rt::Ref<TEventHandler>& record)
 {
-    if (!record || !isTaskBarIconNumber(record->eventType))
-        return {};
-    return wxTaskBarIconEvent::Create(nativeEvent, record);
+    return createIf<wxTaskBarIconEvent>(record && isTaskBarIconNumber(record->eventType),
+                                        nativeEvent, record);
 }
 
 int32_t TTaskBarIconEventFactory::GetEventType(int32_t number)

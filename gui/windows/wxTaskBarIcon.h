@@ -1,6 +1,6 @@
 #pragma once
-// The notification-area icon, its event and the factory of numbers 1550 to
-// 1556. The icon's popup menu is asked of the wrapper each time it opens, and
+// The notification-area icon, its event and the factory of the wxEVT_TASKBAR_
+// numbers. The icon's popup menu is asked of the wrapper each time it opens, and
 // the toolkit destroys that menu once it closes, so each request must return
 // a new menu that nothing else holds. On GTK the menu opens on the right
 // button's press (1553), and of the mouse numbers only 1551 and 1553 arrive.

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int32_t kDisplayWidth = 294;
 constexpr int32_t kDisplayHeight = 119;
-constexpr int32_t kRowAlignment = 4;
 constexpr int32_t kTimerInterval = 50;
 
 struct KnobArea {
@@ -77,7 +76,7 @@ int32_t KSMainFrame::OnInit()
 
     defaultSurface = drawing::TCairoImageSurface::CreateFromPixmap(displayPixmap);
     cairo = drawing::TCairo::Create(drawing::TCairoImageSurface::CreateForPixmap(
-        kDisplayWidth, kDisplayHeight, rt::kPixmapBgra, kRowAlignment));
+        kDisplayWidth, kDisplayHeight, rt::kPixmapBgra, rt::kPixmapRowAlignment));
     cairo->SetSourceRGB(1, 1, 1);
     cairo->SetFontFace(fontFace);
     fontOptions->SetHintStyle(drawing::CAIRO_HINT_STYLE_FULL);
