@@ -7,6 +7,7 @@
 #include "player/PlayerGlobals.h"
 #include "player/display/KSMainFrame.h"
 #include "player/display/TextColour.h"
+#include "wrappers/drawing/CairoNumbers.h"
 #include "wrappers/drawing/TCairo.h"
 #include "wrappers/drawing/TCairoFontFace.h"
 #include "wrappers/drawing/TCairoSurface.h"
@@ -31,8 +32,6 @@ constexpr int32_t kHoldWide = 80;
 constexpr int32_t kHoldTooltip = 5;  // a favourite's name must not linger
 constexpr int32_t kHoldUnseen = 20;  // out of sight before rising again
 
-// The drawing library's format of one alpha byte a pixel.
-constexpr int32_t kAlphaOnly = 2;
 // Room around a text's baseline origin in its mask, for every glyph's ink.
 constexpr int32_t kMaskLeft = 8;
 constexpr int32_t kMaskAbove = 24;
@@ -46,7 +45,7 @@ constexpr int32_t kMaskBelow = 10;
 struct TextMask {
     rt::String text;
     const void* face = nullptr;  // the library's face it was drawn in
-    rt::Ref<TCairoImageSurface> mask;
+    rt::Ref<drawing::TCairoImageSurface> mask;
 };
 
 TextMask& textMask()
@@ -55,25 +54,25 @@ TextMask& textMask()
     return *kept;
 }
 
-const rt::Ref<TCairoImageSurface>& maskFor(TCairo& cairo, const rt::String& text)
+const rt::Ref<drawing::TCairoImageSurface>& maskFor(drawing::TCairo& cairo, const rt::String& text)
 {
     TextMask& kept = textMask();
-    const rt::Ref<TCairoFontFace> face = cairo.GetFontFace();
+    const rt::Ref<drawing::TCairoFontFace> face = cairo.GetFontFace();
     const void* faceKey = face ? face->facePtr : nullptr;
     if (kept.mask && kept.text == text && kept.face == faceKey)
         return kept.mask;
     const double advance = cairo.TextExtents(text)->x_advance;
     const int32_t width = static_cast<int32_t>(std::ceil(advance)) + 2 * kMaskLeft;
-    rt::Ref<TCairoImageSurface> mask =
-        TCairoImageSurface::Create(width, kMaskAbove + kMaskBelow, kAlphaOnly);
-    rt::Ref<TCairo> drawing = TCairo::Create(mask);
+    rt::Ref<drawing::TCairoImageSurface> mask =
+        drawing::TCairoImageSurface::Create(width, kMaskAbove + kMaskBelow, drawing::CAIRO_FORMAT_A8);
+    rt::Ref<drawing::TCairo> pen = drawing::TCairo::Create(mask);
     if (face)
-        drawing->SetFontFace(face);
+        pen->SetFontFace(face);
     if (fontOptions)
-        drawing->SetFontOptions(fontOptions);
-    drawing->SetFontSize(kFontSize);
-    drawing->MoveTo(kMaskLeft, kMaskAbove);
-    drawing->ShowText(text);
+        pen->SetFontOptions(fontOptions);
+    pen->SetFontSize(kFontSize);
+    pen->MoveTo(kMaskLeft, kMaskAbove);
+    pen->ShowText(text);
     mask->Flush();
     kept = {text, faceKey, std::move(mask)};
     return kept.mask;

@@ -4,4 +4,5 @@
 
 #include <cairo.h>
 
+static_assert(drawing::CAIRO_FORMAT_A8 == ::CAIRO_FORMAT_A8);
 static_assert(drawing::CAIRO_HINT_STYLE_FULL == ::CAIRO_HINT_STYLE_FULL);

@@ -6,6 +6,7 @@
 
 namespace drawing {
 
+inline constexpr int32_t CAIRO_FORMAT_A8 = 2;  // one alpha byte a pixel
 inline constexpr int32_t CAIRO_HINT_STYLE_FULL = 4;
 
 }  // namespace drawing
