@@ -26,32 +26,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void serveDirectories(testsupport::FixtureServer& server)
-{
-    server.addDocument("/sbin/newxml.phtml", testsupport::genreListDocument(), "text/xml");
-    server.addDocument("/yp.xml", testsupport::icecastDirectoryDocument(), "text/xml");
-}
-
 constexpr int kDisplayWidth = 294;
 
 // A stored language, so no chooser comes first.
 constexpr const char* kKnownUser = "[Global]\nlanguageId=0\n";
-
-void doubleClickPower(ProgramSession& session, const std::string& window)
-{
-    session.xdotool("mousemove --window " + window + " 266 60 click --repeat 2 --delay 120 1");
-}
-
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
 
 // A desktop program on the session's display for the life of the object:
 // the window manager, or a notification area.
@@ -74,7 +52,7 @@ public:
             execvp(argv[0], argv.data());
             _exit(127);
         }
-        running = waitFor(ready, 10s);
+        running = eventually(ready, 10s);
     }
     ~DesktopHelper()
     {
@@ -131,7 +109,7 @@ TEST(ProgramDesktop, HideWithoutATrayMinimisesToTheTaskBar)
     auto state = [&](const std::string& property) { return session.windowProperty(*display, property); };
     // The press and the release on HIDE.
     session.xdotool("mousemove --window " + *display + " 226 81 click 1");
-    EXPECT_TRUE(waitFor([&] { return state("WM_STATE").find("Iconic") != std::string::npos; }, 10s))
+    EXPECT_TRUE(eventually([&] { return state("WM_STATE").find("Iconic") != std::string::npos; }, 10s))
         << state("WM_STATE");
     std::string netState = state("_NET_WM_STATE");
     EXPECT_NE(netState.find("_NET_WM_STATE_HIDDEN"), std::string::npos) << netState;
@@ -139,7 +117,7 @@ TEST(ProgramDesktop, HideWithoutATrayMinimisesToTheTaskBar)
 
     // What a click on the task-bar button asks of the window manager.
     session.xdotool("windowactivate " + *display);
-    EXPECT_TRUE(waitFor([&] { return state("WM_STATE").find("Normal") != std::string::npos; }, 10s))
+    EXPECT_TRUE(eventually([&] { return state("WM_STATE").find("Normal") != std::string::npos; }, 10s))
         << state("WM_STATE");
     ASSERT_TRUE(session.waitForWindow("^Kestrune$", 10s));
 
@@ -185,7 +163,7 @@ TEST(ProgramDesktop, HideWithATrayGoesToTheTrayAndComesBackOnAClick)
     // The display window and its icon in the tray, told apart by their size.
     std::optional<std::string> display;
     std::string icon;
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(eventually(
         [&] {
             for (const std::string& window : programWindows(session)) {
                 auto g = session.geometry(window);
@@ -200,12 +178,12 @@ TEST(ProgramDesktop, HideWithATrayGoesToTheTrayAndComesBackOnAClick)
         << session.programOutput();
 
     session.xdotool("mousemove --window " + *display + " 226 81 click 1");
-    EXPECT_TRUE(waitFor([&] { return programWindows(session) == std::vector<std::string>{icon}; }, 10s))
+    EXPECT_TRUE(eventually([&] { return programWindows(session) == std::vector<std::string>{icon}; }, 10s))
         << testing::PrintToString(programWindows(session)) << " icon " << icon << " display " << *display;
     EXPECT_EQ(session.windowProperty(*display, "WM_STATE").find("Iconic"), std::string::npos);
 
     session.xdotool("mousemove --window " + icon + " 5 5 click 1");
-    EXPECT_TRUE(waitFor([&] { return programWindows(session).size() == 2; }, 10s));
+    EXPECT_TRUE(eventually([&] { return programWindows(session).size() == 2; }, 10s));
 
     doubleClickPower(session, *display);
     EXPECT_EQ(session.waitForExit(20s), 0) << session.programOutput();
@@ -256,7 +234,7 @@ TEST(ProgramDesktop, DollarsInAFavouriteStayAsWritten)
     ASSERT_TRUE(display) << session.programOutput();
     // The first preset, pressed and released.
     session.xdotool("mousemove --window " + *display + " 51 102 click 1");
-    EXPECT_TRUE(waitFor(
+    EXPECT_TRUE(eventually(
         [&] {
             auto requests = session.fixture().requests();
             return std::any_of(requests.begin(), requests.end(), [&](const testsupport::Request& r) {

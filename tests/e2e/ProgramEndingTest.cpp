@@ -18,12 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void serveDirectories(testsupport::FixtureServer& server)
-{
-    server.addDocument("/sbin/newxml.phtml", testsupport::genreListDocument(), "text/xml");
-    server.addDocument("/yp.xml", testsupport::icecastDirectoryDocument(), "text/xml");
-}
-
 void serveStation(testsupport::FixtureServer& server)
 {
     testsupport::StreamOptions station;

@@ -18,12 +18,6 @@ using namespace std::chrono_literals;
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 constexpr int kDisplayWidth = 294, kDisplayHeight = 119;
 
-void serveDirectories(testsupport::FixtureServer& server)
-{
-    server.addDocument("/sbin/newxml.phtml", testsupport::genreListDocument(), "text/xml");
-    server.addDocument("/yp.xml", testsupport::icecastDirectoryDocument(), "text/xml");
-}
-
 bool requested(const testsupport::FixtureServer& server, const std::string& host,
                const std::string& path, std::chrono::milliseconds timeout)
 {
@@ -37,12 +31,6 @@ bool requested(const testsupport::FixtureServer& server, const std::string& host
         server.waitForRequests(requests.size() + 1, 100ms);
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
-}
-
-// The power knob's centre; a double click there is the user's way to quit.
-void doubleClickPower(ProgramSession& session, const std::string& window)
-{
-    session.xdotool("mousemove --window " + window + " 266 60 click --repeat 2 --delay 120 1");
 }
 
 TEST(ProgramRun, FirstRunAsksForALanguageOpensCentredAndSavesOnClose)

@@ -2,6 +2,7 @@
 
 #include "tests/e2e/ProgramSession.h"
 
+#include "tests/support/directory/DirectoryDocuments.h"
 #include "tests/support/http/CommandRun.h"
 
 #include <fcntl.h>
@@ -195,6 +196,28 @@ std::optional<WindowGeometry> ProgramSession::geometry(const std::string& window
         std::sscanf(text.c_str() + size, "Geometry: %dx%d", &g.width, &g.height) != 2)
         return std::nullopt;
     return g;
+}
+
+void serveDirectories(testsupport::FixtureServer& server)
+{
+    server.addDocument("/sbin/newxml.phtml", testsupport::genreListDocument(), "text/xml");
+    server.addDocument("/yp.xml", testsupport::icecastDirectoryDocument(), "text/xml");
+}
+
+void doubleClickPower(ProgramSession& session, const std::string& window)
+{
+    session.xdotool("mousemove --window " + window + " 266 60 click --repeat 2 --delay 120 1");
+}
+
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
 }
 
 std::optional<std::string> iniValue(const std::string& ini, const std::string& group,

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -60,6 +61,16 @@ private:
     pid_t program = -1;
     std::optional<int> exitStatus;
 };
+
+// The genre list and the Icecast directory the program asks for at start and
+// from its search dialog, served by the session's fixture.
+void serveDirectories(testsupport::FixtureServer& server);
+
+// A double click on the power knob's centre: the user's way to quit.
+void doubleClickPower(ProgramSession& session, const std::string& window);
+
+// Whether done() became true within timeout, asked every 100 ms.
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
 // The value of key in the [group] section of the store's file, unquoted, or nullopt.
 std::optional<std::string> iniValue(const std::string& ini, const std::string& group,

@@ -29,17 +29,6 @@ constexpr int kVolumeKnobX = 27, kKnobY = 60;
 // Where the URL button's label is drawn while the station has a home page.
 constexpr int kUrlLabelX = 57, kUrlLabelY = 77, kUrlLabelWidth = 20, kUrlLabelHeight = 9;
 
-bool eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
-
 size_t requestsFor(const testsupport::FixtureServer& server, const std::string& host,
                    const std::string& path)
 {
