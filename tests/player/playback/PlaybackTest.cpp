@@ -145,24 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"EmptyTitle", "StreamTitle='';", u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The real tray icon, keeping the tooltips it was given: the test display
-// has no tray to read them back from.
-class TooltipIcon : public player::TaskBarIcon {
-public:
-    int32_t SetIcon(const rt::Ref<gui::wxIcon>& icon, const rt::String& tooltip) override
-    {
-        tooltips.push_back(tooltip);
-        return TaskBarIcon::SetIcon(icon, tooltip);
-    }
-    std::vector<rt::String> tooltips;
-};
-
 TEST_F(Playback, TitleChangesReachTheTrackTheTickerAndTheTrayTooltip)
 {
-    frame->tbIcon->Free();
-    auto icon = rt::make<TooltipIcon>();
-    icon->Create();
-    frame->tbIcon = icon;
+    auto icon = keepTooltips();
     StreamOptions options;
     options.metaInterval = 2000;
     options.titles = {"A - B", "C - D"};

@@ -108,24 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StationChange : public StationFixture {};
 
-// The real tray icon, keeping the tooltips it was given: the test display
-// has no tray to read them back from.
-class TooltipIcon : public player::TaskBarIcon {
-public:
-    int32_t SetIcon(const rt::Ref<gui::wxIcon>& icon, const rt::String& tooltip) override
-    {
-        tooltips.push_back(tooltip);
-        return TaskBarIcon::SetIcon(icon, tooltip);
-    }
-    std::vector<rt::String> tooltips;
-};
-
 TEST_F(StationChange, ARefusedStationTakesThePreviousTitleOffTheTrayTooltip)
 {
-    frame->tbIcon->Free();
-    auto icon = rt::make<TooltipIcon>();
-    icon->Create();
-    frame->tbIcon = icon;
+    auto icon = keepTooltips();
     testsupport::StreamOptions options;
     options.titles = {"A - B"};
     server.addStream("/live", options);

@@ -3,6 +3,7 @@
 // loopback station server: what the playback, closing and tray tests share.
 
 #include "tests/player/display/DisplayFixture.h"
+#include "player/tray/TaskBarIcon.h"
 #include "tests/support/http/FixtureServer.h"
 #include "wrappers/audio/TBass.h"
 #include "wrappers/audio/TBassStream.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace playbacktest {
 
@@ -17,6 +19,18 @@ constexpr int32_t kNoSoundDevice = 0;
 constexpr int32_t kErrorAlready = 14;
 constexpr int32_t kConfigNetPreBuffer = 15;
 constexpr int32_t kVolumeAttribute = 2;
+
+// The real tray icon, keeping the tooltips it was given: the test display
+// has no tray to read them back from.
+class TooltipIcon : public player::TaskBarIcon {
+public:
+    int32_t SetIcon(const rt::Ref<gui::wxIcon>& icon, const rt::String& tooltip) override
+    {
+        tooltips.push_back(tooltip);
+        return TaskBarIcon::SetIcon(icon, tooltip);
+    }
+    std::vector<rt::String> tooltips;
+};
 
 class StationFixture : public displaytest::DisplayFixture {
 protected:
@@ -45,6 +59,16 @@ protected:
         float value = -1;
         frame->audioStream->GetAttribute(kVolumeAttribute, &value);
         return value;
+    }
+
+    // Puts a tooltip-keeping tray icon in the display's place.
+    rt::Ref<TooltipIcon> keepTooltips()
+    {
+        frame->tbIcon->Free();
+        auto icon = rt::make<TooltipIcon>();
+        icon->Create();
+        frame->tbIcon = icon;
+        return icon;
     }
 
     testsupport::FixtureServer server;

@@ -19,18 +19,7 @@
 namespace {
 
 using playbacktest::StationFixture;
-
-// The real tray icon, keeping the tooltips it was given: the test display
-// has no tray to read them back from.
-class TooltipIcon : public player::TaskBarIcon {
-public:
-    int32_t SetIcon(const rt::Ref<gui::wxIcon>& icon, const rt::String& tooltip) override
-    {
-        tooltips.push_back(tooltip);
-        return TaskBarIcon::SetIcon(icon, tooltip);
-    }
-    std::vector<rt::String> tooltips;
-};
+using playbacktest::TooltipIcon;
 
 struct TextCase {
     const char* name;
@@ -45,10 +34,7 @@ protected:
     void SetUp() override
     {
         StationFixture::SetUp();
-        frame->tbIcon->Free();
-        icon = rt::make<TooltipIcon>();
-        icon->Create();
-        frame->tbIcon = icon;
+        icon = keepTooltips();
     }
 
     rt::Ref<TooltipIcon> icon;
