@@ -3,6 +3,7 @@
 
 #include "gui/system/StoreFile.h"
 #include "gui/system/wxConfigBase.h"
+#include "tests/gui/StoreHomeFixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -24,35 +25,12 @@ constexpr char kOldText[] =
     "[Global]\nvolume=30\nlastChannel=http://radio.test/live\n"
     "[Favourites/0]\nname=Old One\nurl=http://old.test/\n";
 
-class ConfigStoreFile : public testing::Test {
+class ConfigStoreFile : public storetest::StoreHomeFixture {
 protected:
-    void SetUp() override
-    {
-        if (rt::Ref<gui::wxConfigBase> old = gui::wxConfigBase::Set({}))
-            old->Free();
-        char pattern[] = "/tmp/kestrune-store-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        home = pattern;
-        if (const char* real = std::getenv("HOME"))
-            realHome = real;
-        setenv("HOME", home.c_str(), 1);
-        wxTheApp->SetAppName("Kestrune");
-    }
     void TearDown() override
     {
         gui::beforeStoreFileReplaced = nullptr;
-        if (rt::Ref<gui::wxConfigBase> old = gui::wxConfigBase::Set({}))
-            old->Free();
-        fs::remove_all(home);
-        setenv("HOME", realHome.c_str(), 1);
-    }
-
-    static std::string text(const fs::path& path)
-    {
-        std::ifstream file(path);
-        std::stringstream content;
-        content << file.rdbuf();
-        return content.str();
+        StoreHomeFixture::TearDown();
     }
 
     // A store over the old file, with changes pending.
@@ -64,9 +42,6 @@ protected:
         config->WriteString(u"/Favourites/0/name", u"New One");
         return config;
     }
-
-    fs::path home;
-    std::string realHome;
 };
 
 TEST_F(ConfigStoreFile, DeathBetweenWriteAndRenameLeavesTheOldFileWhole)

@@ -2,6 +2,7 @@
 // temporary home folder made before the store is.
 
 #include "gui/system/wxConfigBase.h"
+#include "tests/gui/StoreHomeFixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -17,41 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ConfigStore : public testing::Test {
+class ConfigStore : public storetest::StoreHomeFixture {
 protected:
-    void SetUp() override
-    {
-        // A store left by an earlier test in this process would keep its
-        // home folder; take it away so Get(1) makes ours.
-        if (rt::Ref<gui::wxConfigBase> old = gui::wxConfigBase::Set({}))
-            old->Free();
-        char pattern[] = "/tmp/kestrune-config-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        home = pattern;
-        if (const char* real = std::getenv("HOME"))
-            realHome = real;
-        setenv("HOME", home.c_str(), 1);
-        wxTheApp->SetAppName("Kestrune");
-        wxTheApp->SetVendorName("Kestrune");
-    }
-    void TearDown() override
-    {
-        if (rt::Ref<gui::wxConfigBase> old = gui::wxConfigBase::Set({}))
-            old->Free();
-        fs::remove_all(home);
-        setenv("HOME", realHome.c_str(), 1);
-    }
-
-    std::string fileText() const
-    {
-        std::ifstream file(home / ".Kestrune");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    fs::path home;
-    std::string realHome;
+    std::string fileText() const { return text(home / ".Kestrune"); }
 };
 
 TEST_F(ConfigStore, GetMakesTheDefaultStoreOnlyWhenAsked)
