@@ -16,6 +16,7 @@
 
 namespace {
 
+using searchtest::PlayingSearchFixture;
 using searchtest::SearchFixture;
 using ChannelSearchNetwork = SearchFixture;
 using searchtest::stationList;
@@ -240,12 +241,8 @@ TEST_F(ChannelSearchNetwork, APopupListsTheThousandNearestEntriesInsideItsIdRang
 }
 
 // Playing a row through the real audio library on its no-sound device.
-class ChannelSearchPlay : public SearchFixture {
+class ChannelSearchPlay : public PlayingSearchFixture {
 protected:
-    static constexpr int32_t kNoSoundDevice = 0;
-    static constexpr int32_t kAlreadyInitialised = 14;
-    static constexpr int32_t kConfigPlaylists = 21;
-
     void serveMore() override
     {
         testsupport::StreamOptions stream;
@@ -257,25 +254,6 @@ protected:
                                "\nLength1=-1\nVersion=2\n",
                            "audio/x-scpls");
     }
-    void SetUp() override
-    {
-        audio::bassModuleInit();
-        if (audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr))
-            ownsEngine = true;
-        else
-            ASSERT_EQ(audio::TBass::ErrorGetCode(), kAlreadyInitialised);
-        audio::TBass::SetConfig(kConfigPlaylists, 1);
-        SearchFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        if (frame && frame->audioStream)
-            frame->audioStream->Free();
-        SearchFixture::TearDown();
-        if (ownsEngine)
-            audio::TBass::Free();
-    }
-    bool ownsEngine = false;
 };
 
 TEST_F(ChannelSearchPlay, AnIcecastRowPlaysItsStreamAndADirectoryRowItsTuneIn)

@@ -18,6 +18,9 @@
 #include "tests/player/directory/DirectoryTestFrame.h"
 #include "tests/player/display/DisplayFixture.h"
 #include "tests/support/directory/DirectoryDocuments.h"
+#include "wrappers/audio/BassModule.h"
+#include "wrappers/audio/TBass.h"
+#include "wrappers/audio/TBassStream.h"
 #include "tests/support/http/FixtureServer.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +261,37 @@ protected:
     }
 
     testsupport::FixtureServer server;
+};
+
+// The search dialog with the real audio library on its no-sound device,
+// playlists followed as the start-up sets it, for rows that are played.
+class PlayingSearchFixture : public SearchFixture {
+protected:
+    static constexpr int32_t kNoSoundDevice = 0;
+    static constexpr int32_t kAlreadyInitialised = 14;
+    static constexpr int32_t kConfigPlaylists = 21;
+
+    void SetUp() override
+    {
+        audio::bassModuleInit();
+        if (audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr))
+            ownsEngine = true;
+        else
+            ASSERT_EQ(audio::TBass::ErrorGetCode(), kAlreadyInitialised);
+        audio::TBass::SetConfig(kConfigPlaylists, 1);
+        SearchFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (frame && frame->audioStream)
+            frame->audioStream->Free();
+        SearchFixture::TearDown();
+        if (ownsEngine)
+            audio::TBass::Free();
+    }
+
+    bool ownsEngine = false;
 };
 
 }  // namespace searchtest

@@ -14,18 +14,15 @@
 
 namespace {
 
-using searchtest::SearchFixture;
+using searchtest::PlayingSearchFixture;
 
 const std::string kName = "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 FM";  // Ünïcödé FM
 const std::string kGenre = "\xC3\x89lectro";                               // Électro
 const std::string kSong = "\xC3\x89t\xC3\xA9 \xC3\xA0 Paris";              // Été à Paris
 const std::string kStreamPath = "/caf\xC3\xA9";                            // /café
 
-class SearchText : public SearchFixture {
+class SearchText : public PlayingSearchFixture {
 protected:
-    static constexpr int32_t kNoSoundDevice = 0;
-    static constexpr int32_t kAlreadyInitialised = 14;
-
     void serveMore() override
     {
         server.addDocument("/yp.xml",
@@ -38,27 +35,6 @@ protected:
         stream.name = "";  // the row's name stands
         server.addStream(kStreamPath, stream);
     }
-
-    void SetUp() override
-    {
-        audio::bassModuleInit();
-        if (audio::TBass::Init(kNoSoundDevice, 44100, 0, nullptr, nullptr))
-            ownsEngine = true;
-        else
-            ASSERT_EQ(audio::TBass::ErrorGetCode(), kAlreadyInitialised);
-        SearchFixture::SetUp();
-    }
-
-    void TearDown() override
-    {
-        if (frame && frame->audioStream)
-            frame->audioStream->Free();
-        SearchFixture::TearDown();
-        if (ownsEngine)
-            audio::TBass::Free();
-    }
-
-    bool ownsEngine = false;
 };
 
 TEST_F(SearchText, AUtf8DirectoryShowsAndPlaysInItsRealCharacters)
