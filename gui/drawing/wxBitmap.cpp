@@ -74,23 +74,34 @@ inline uint32_t pixelWord(const uint8_t* source)
            uint32_t{source[3]} << 24;
 }
 
-// Whether every pixel of a row has alpha 255; the display's picture always
-// does, and such a row needs no multiplication, only the exchange of bytes
-// 0 and 2, in a loop without branches.
-bool opaqueRow(const uint8_t* source, int32_t count)
+// A row's pixels as the screen's words: bytes 0 and 2 exchanged, the others
+// kept. True when every pixel has alpha 255, as the display's picture always
+// does; such a row needs nothing more. Otherwise the caller writes the row
+// again with its colours premultiplied. The pixels go in blocks of a fixed
+// count with no branch inside, and the two rows never overlap, so that the
+// compiler's cheapest vectorising at -O2 takes the blocks whole.
+bool copyOpaqueRow(const uint8_t* __restrict source, uint32_t* __restrict target, int32_t count)
 {
+    constexpr int32_t kBlock = 8;
     uint32_t all = 0xFF000000u;
-    for (int32_t i = 0; i < count; ++i)
-        all &= pixelWord(source + 4 * static_cast<size_t>(i));
-    return (all & 0xFF000000u) == 0xFF000000u;
-}
-
-void copyOpaqueRow(const uint8_t* source, uint32_t* target, int32_t count)
-{
-    for (int32_t i = 0; i < count; ++i) {
+    int32_t i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        const uint8_t* __restrict from = source + 4 * static_cast<size_t>(i);
+        uint32_t* __restrict to = target + i;
+        uint32_t blockAll = 0xFF000000u;
+        for (int32_t k = 0; k < kBlock; ++k) {
+            const uint32_t word = pixelWord(from + 4 * static_cast<size_t>(k));
+            blockAll &= word;
+            to[k] = (word & 0xFF00FF00u) | (word & 0xFFu) << 16 | (word >> 16 & 0xFFu);
+        }
+        all &= blockAll;
+    }
+    for (; i < count; ++i) {
         const uint32_t word = pixelWord(source + 4 * static_cast<size_t>(i));
+        all &= word;
         target[i] = (word & 0xFF00FF00u) | (word & 0xFFu) << 16 | (word >> 16 & 0xFFu);
     }
+    return (all & 0xFF000000u) == 0xFF000000u;
 }
 
 }  // namespace
@@ -158,10 +169,8 @@ bool updateBitmapPixels(::wxBitmap& bitmap, const uint8_t* pixels, int32_t width
         const uint8_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch) +
                                 static_cast<size_t>(left) * kBytesPerPixel;
         auto* target = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * stride);
-        if (opaqueRow(source, right - left)) {
-            copyOpaqueRow(source, target + left, right - left);
+        if (copyOpaqueRow(source, target + left, right - left))
             continue;
-        }
         for (int32_t x = left; x < right; ++x, source += kBytesPerPixel) {
             // Bytes 0, 1, 2 are red, green, blue, as bitmapFromPixels reads them.
             const uint32_t alpha = source[3];

@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -97,6 +98,42 @@ TEST(wxBitmapUpdateFromPixmap, AnotherSizeOrABitmapFromElsewhereIsMadeAnew)
     // What CreateFromPixmap refuses gives the invalid bitmap here too.
     EXPECT_EQ(kept->UpdateFromPixmap(rt::make<rt::Pixmap>(3, 3, 3))->IsOk(), 0);
     EXPECT_EQ(kept->UpdateFromPixmap({})->IsOk(), 0);
+}
+
+// Rows wider than the blocks the opaque rows are copied in, with one pixel
+// that is not opaque inside a block, in the row's tail, or nowhere; handed
+// over whole and in a part that starts inside a block.
+TEST(wxBitmapUpdateFromPixmap, WideRowsGiveWhatANewBitmapGivesWholeAndInPart)
+{
+    static constexpr int32_t kWidth = 21;
+    static constexpr int32_t kHeight = 3;
+    const auto wide = [](uint8_t shade) {
+        auto pixmap = rt::make<rt::Pixmap>(kWidth, kHeight, rt::kPixmapBgra);
+        for (int32_t y = 0; y < kHeight; ++y) {
+            uint8_t* row = pixmap->row(y);
+            for (int32_t x = 0; x < kWidth; ++x) {
+                const uint8_t alpha = (y == 1 && x == 3)            ? 128
+                                      : (y == 2 && x == kWidth - 1) ? 9
+                                                                    : 255;
+                const auto colour = [alpha](int value) {
+                    return static_cast<uint8_t>(std::min<int>(value, alpha));
+                };
+                const uint8_t bytes[4] = {colour(shade + 11 * x), colour(7 * x),
+                                          colour(250 - 9 * x), alpha};
+                std::copy(bytes, bytes + 4, row + 4 * x);
+            }
+        }
+        return pixmap;
+    };
+    rt::Ref<wxBitmap> kept = wxBitmap::CreateBitmap();
+    kept->UpdateFromPixmap(wide(5));
+    expectSameImage(drawnOverGrey(kept, kWidth, kHeight),
+                    drawnOverGrey(wxBitmap::CreateBitmapFromPixmap(wide(5)), kWidth, kHeight));
+    kept->UpdatePartFromPixmap(wide(60), 3, 0, 17, kHeight);
+    kept->UpdatePartFromPixmap(wide(60), 0, 0, 3, kHeight);
+    kept->UpdatePartFromPixmap(wide(60), 20, 0, 1, kHeight);
+    expectSameImage(drawnOverGrey(kept, kWidth, kHeight),
+                    drawnOverGrey(wxBitmap::CreateBitmapFromPixmap(wide(60)), kWidth, kHeight));
 }
 
 }  // namespace
