@@ -44,7 +44,9 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -169,6 +171,46 @@ void displayPaint(benchmark::State& state)
     closeDisplay(frame);
 }
 BENCHMARK(displayPaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The GUI thread's CPU time for one tick of the shown display, the toolkit's
+// part included: the tick's own work, the repaint it asks for and the whole
+// paint cycle that follows (the toolkit's drawing of the window, the handler,
+// the copy to the window), as the player pays it twenty times a second. The
+// window is painted synchronously, as the frame clock would a moment later.
+// range(0): 0 an idle display (the banner), 1 a station's name, bit rate and
+// title.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void displayTick(benchmark::State& state)
+{
+    rt::Ref<TimedFrame> frame = showDisplay();
+    if (state.range(0)) {
+        frame->chanName = u"Kestrune Test Station - all night long";
+        frame->chanUrl = u"http://127.0.0.1/";
+        frame->chanKbps = u"128";
+        frame->currentTrack = u"Artist - Title";
+        frame->scroller->UpdateText(frame->currentTrack);
+    }
+    paintOnce(*frame);
+    auto tick = rt::make<gui::wxTimerEvent>();
+    const int before = frame->paints;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        frame->OnTimer(tick);
+        frame->pnlMain->Update();
+        state.SetIterationTime(threadSeconds() - start);
+    }
+    // Not every tick changes a pixel: the share of them that painted.
+    state.counters["painted"] =
+        static_cast<double>(frame->paints - before) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    closeDisplay(frame);
+}
+BENCHMARK(displayTick)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The picture's hand-over alone: a bitmap made from the 294 x 119 image.
 void bitmapFromPixmap(benchmark::State& state)
