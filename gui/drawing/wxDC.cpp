@@ -18,15 +18,12 @@
 #include <wx/icon.h>
 
 #include <array>
-#include <atomic>
 
 namespace gui {
 
 using namespace drawing;
 
 namespace {
-
-std::atomic<size_t> liveHolders{0};
 
 ::wxRect rectOf(const rt::Ref<wxRect>& rect)
 {
@@ -72,44 +69,6 @@ int32_t askDC(const wxDC* wrapper, F ask)
 }
 
 }  // namespace
-
-DCHolder* newLentHolder(::wxDC* dc)
-{
-    auto* holder = new DCHolder;
-    holder->dc = dc;
-    ++liveHolders;
-    return holder;
-}
-
-DCHolder* newInsideHolder(std::unique_ptr<::wxDC> dc)
-{
-    auto* holder = new DCHolder;
-    holder->dc = dc.get();
-    holder->inside = std::move(dc);
-    ++liveHolders;
-    return holder;
-}
-
-void releaseHolder(DCHolder* holder)
-{
-    if (!holder)
-        return;
-    if (holder->owned && holder->dc != holder->inside.get())
-        delete holder->dc;
-    delete holder;  // a DC built inside goes with it
-    --liveHolders;
-}
-
-size_t liveDCHolders()
-{
-    return liveHolders.load();
-}
-
-::wxDC* dcOf(const wxDC* wrapper)
-{
-    auto* holder = wrapper ? static_cast<DCHolder*>(wrapper->wxObjectPtr) : nullptr;
-    return holder ? holder->dc : nullptr;
-}
 
 void wxDC::Delete()
 {
@@ -191,6 +150,10 @@ int32_t wxDC::DrawBitmap(const rt::Ref<wxBitmap>& bitmap, int32_t x, int32_t y, 
     const ::wxBitmap* native = bitmap ? bitmap->native() : nullptr;
     if (!native || !native->IsOk())
         return 0;  // the toolkit asserts on a bitmap without data
+    // A paint that only copies a bitmap to its window need not build the
+    // toolkit's paint DC, its graphics context and the window's font.
+    if (drawBitmapUnbuilt(this, *native, x, y, truth(useMask)))
+        return 0;
     return onDC(this, [&](::wxDC& dc) { dc.DrawBitmap(*native, x, y, truth(useMask)); });
 }
 

@@ -13,12 +13,12 @@
 namespace gui {
 
 // The toolkit has no public default window DC to build beside the paint DC,
-// so the paint holder keeps the paint DC alone.
+// so the paint holder keeps the paint DC alone, built when first needed.
 rt::Ref<wxPaintDC> wxPaintDC::Create(const rt::Ref<wxWindow>& window)
 {
     Free();
     if (::wxWindow* native = wxWindow::nativeOf(window))
-        wxObjectPtr = newInsideHolder(std::make_unique<::wxPaintDC>(native));
+        wxObjectPtr = newPaintHolder(native);
     return rt::Ref<wxPaintDC>(this);
 }
 

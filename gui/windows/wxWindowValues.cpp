@@ -13,6 +13,8 @@
 #include "gui/drawing/wxDC.h"
 
 #include <wx/accel.h>
+#include <wx/scrolwin.h>
+#include <wx/vscroll.h>
 #include <wx/window.h>
 
 namespace gui {
@@ -127,10 +129,17 @@ int32_t wxWindow::ScrollWindowRect(int32_t dx, int32_t dy, const rt::Ref<wxRect>
     return 0;
 }
 
+// Only the toolkit's scrolled windows move a DC's origin here; for any other
+// window its PrepareDC does nothing, so a paint DC not built yet stays so.
 int32_t wxWindow::PrepareDC(const rt::Ref<wxDC>& dc)
 {
     ::wxWindow* window = nativeWindow();
-    if (::wxDC* native = dcOf(dc.get()); window && native)
+    if (!window)
+        return 0;
+    if (unbuiltPaintWindow(dc.get()) && !dynamic_cast<::wxScrollHelperBase*>(window) &&
+        !dynamic_cast<::wxVarScrollHelperBase*>(window))
+        return 0;
+    if (::wxDC* native = dcOf(dc.get()))
         window->PrepareDC(*native);
     return 0;
 }

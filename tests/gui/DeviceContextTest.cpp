@@ -1,5 +1,6 @@
 // Device contexts: holder lifetimes, point arrays, values handed back, the
-// mirror DC, the erase event's lent DC and a real paint of a pixmap bitmap.
+// mirror DC, the erase event's lent DC and real paints through the paint DC,
+// against the toolkit's paint DC and in a scrolled window.
 
 // Before the toolkit, which spells the stock cursors as macros.
 #include "gui/drawing/wxCursor.h"
@@ -19,14 +20,18 @@
 #include "runtime/Pixmap.h"
 #include "tests/support/gui/GuiTest.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/scrolwin.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -140,18 +145,29 @@ TEST_F(LentCanvas, FreeingAMirrorLeavesTheMirroredDCUsable)
     EXPECT_FALSE(black(image, 2, 15));
 }
 
+// What the screen shows in a rectangle of it.
+::wxImage onScreen(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    ::wxScreenDC screen;
+    // The drawing library keeps the image it last read of the screen and
+    // gives it again until told the screen changed, which windows drawing
+    // there do not tell it.
+    if (auto* context = static_cast<cairo_t*>(screen.GetImpl()->GetCairoContext()))
+        cairo_surface_mark_dirty(cairo_get_target(context));
+    ::wxBitmap shot(width, height, 24);
+    ::wxMemoryDC memory(shot);
+    memory.Blit(0, 0, width, height, &screen, x, y);
+    memory.SelectObject(::wxNullBitmap);
+    return shot.ConvertToImage();
+}
+
 // What the screen shows where the frame is.
 ::wxImage onScreen(gui::wxFrame& frame)
 {
     int32_t x = 0, y = 0, width = 0, height = 0;
     frame.GetScreenPosition(x, y);
     frame.GetSize(width, height);
-    ::wxScreenDC screen;
-    ::wxBitmap shot(width, height, 24);
-    ::wxMemoryDC memory(shot);
-    memory.Blit(0, 0, width, height, &screen, x, y);
-    memory.SelectObject(::wxNullBitmap);
-    return shot.ConvertToImage();
+    return onScreen(x, y, width, height);
 }
 
 // A shown borderless frame that paints a bitmap made from a pixmap.
@@ -252,6 +268,223 @@ TEST_F(PaintedFrame, ErasersLentDCOutlivesItsWrapper)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return erased > 0; }));
     EXPECT_TRUE(dcUsableAfter);
     EXPECT_EQ(gui::liveDCHolders(), holdersBefore);
+}
+
+// Pixel (x, y) of the pattern the paints below copy: no two pixels near each
+// other share a colour, so a shift by one shows, and none is white.
+::wxColour patternAt(int x, int y)
+{
+    return ::wxColour((x * 5) & 0xFF, (y * 5) & 0xFF, 200);
+}
+
+constexpr int kMaskedSide = 16;  // the white square at the top left, masked out
+
+rt::Ref<gui::wxBitmap> patternBitmap(int32_t width, int32_t height, bool masked)
+{
+    auto pixmap = rt::make<rt::Pixmap>(width, height, rt::kPixmapRgba);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const bool corner = masked && x < kMaskedSide && y < kMaskedSide;
+            const ::wxColour colour = corner ? *::wxWHITE : patternAt(x, y);
+            uint8_t* pixel = pixmap->row(y) + 4 * x;
+            pixel[0] = colour.Red();
+            pixel[1] = colour.Green();
+            pixel[2] = colour.Blue();
+            pixel[3] = 255;
+        }
+    rt::Ref<gui::wxBitmap> bitmap = gui::wxBitmap::CreateBitmapFromPixmap(pixmap);
+    if (masked)
+        bitmap->SetMask(gui::wxMask::CreateMask(bitmap, gui::wxColour::CreateColour(255, 255, 255, 255)));
+    return bitmap;
+}
+
+::wxColour pixelOf(const ::wxImage& image, int x, int y)
+{
+    return ::wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// Paints of a borderless frame through the binding's paint DC, in a spot of
+// the screen of their own (the right edge, above the corner of the paint
+// test before), read back from the screen.
+class PaintDCOnScreen : public testing::Test {
+protected:
+    static constexpr int32_t kWidth = 96, kHeight = 48;
+
+    void SetUp() override
+    {
+        gui::windowModuleInit();
+        const ::wxSize display = ::wxGetDisplaySize();
+        left = display.x - kWidth;
+        top = display.y - 119 - 20 - kHeight;
+    }
+
+    // A shown frame is read where it was put: under a window manager the
+    // toolkit may take a while to learn where the frame went.
+    rt::Ref<gui::wxFrame> frameInSpot(const rt::String& title)
+    {
+        return gui::wxFrame::CreateFrame({}, -1, title, left, top, kWidth, kHeight,
+                                         ::wxBORDER_NONE);
+    }
+    ::wxImage spotOnScreen() { return onScreen(left, top, kWidth, kHeight); }
+
+    int32_t left = 0, top = 0;
+
+    // Shows a new frame whose paints run `paint` on a paint DC made for it,
+    // and returns what the screen shows of it once `shown` holds for that.
+    ::wxImage painted(const std::function<void(gui::wxFrame&, gui::wxPaintDC&)>& paint,
+                      const std::function<bool(const ::wxImage&)>& shown)
+    {
+        rt::Ref<gui::wxFrame> frame = frameInSpot(u"paint dc");
+        const size_t holdersBefore = gui::liveDCHolders();
+        size_t holdersInside = 0;
+        int paints = 0;
+        frame->ConnectNoId(
+            417,
+            [&](const rt::Ref<gui::wxEvent>&) {
+                auto dc = rt::make<gui::wxPaintDC>()->Create(frame);
+                holdersInside = gui::liveDCHolders();
+                paint(*frame, *dc);
+                dc->Free();
+                ++paints;
+                return 0;
+            },
+            {});
+        // The frame painted before at this spot must have left the screen
+        // first, or its pixels would pass for this one's.
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return !shown(spotOnScreen()); }));
+        frame->Show(1);
+        frame->Raise();
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return paints > 0; }));
+        EXPECT_EQ(holdersInside, holdersBefore + 1);
+        EXPECT_EQ(gui::liveDCHolders(), holdersBefore);
+        ::wxImage image;
+        EXPECT_TRUE(testsupport::pumpUntil([&] {
+            image = spotOnScreen();
+            return shown(image);
+        }));
+        frame->Destroy();
+        testsupport::pumpFor(50ms);
+        return image;
+    }
+};
+
+// Each paint is made twice: as it is, and with the toolkit's paint DC built
+// before anything is drawn, so every call goes through it. The screen must
+// show the same pixels both times, and the expected ones.
+TEST_F(PaintDCOnScreen, BitmapsShowAsThroughTheToolkitsDCWithLaterDrawingOnTop)
+{
+    const rt::Ref<gui::wxBitmap> plain = patternBitmap(kWidth, kHeight, false);
+    const rt::Ref<gui::wxBitmap> masked = patternBitmap(kWidth, kHeight, true);
+    const ::wxRect square(40, 8, 16, 16);  // drawn in black after the bitmap
+    const ::wxRect inside(41, 9, 14, 14);  // within its outline
+    struct Case {
+        const char* name;
+        bool maskedBitmap;
+        int32_t x, y, useMask;
+        bool squareAfter;
+    };
+    const Case cases[] = {
+        {"Bitmap", false, 0, 0, 1, false},
+        {"BitmapAtAnOffset", false, 7, 3, 1, false},
+        {"ThroughItsMask", true, 0, 4, 1, false},
+        {"MaskNotAskedFor", true, 0, 4, 0, false},
+        {"ThenASquare", false, 0, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The colour a pixel must show; none where the picture does not say
+        // (an antialiased edge) and the background where nothing is drawn.
+        auto expected = [&](const ::wxImage& image, int x, int y) -> std::optional<::wxColour> {
+            if (c.squareAfter && square.Contains(x, y)) {
+                if (inside.Contains(x, y))
+                    return *::wxBLACK;
+                return std::nullopt;
+            }
+            const int bx = x - c.x, by = y - c.y;
+            const ::wxColour background = pixelOf(image, 0, 0);
+            if (bx < 0 || by < 0)
+                return background;
+            if (c.maskedBitmap && bx < kMaskedSide && by < kMaskedSide)
+                return c.useMask ? background : *::wxWHITE;
+            return patternAt(bx, by);
+        };
+        auto shown = [&](const ::wxImage& image) {
+            return pixelOf(image, kWidth - 4, kHeight - 4) == expected(image, kWidth - 4, kHeight - 4);
+        };
+        bool leftUnbuilt = false;
+        auto paint = [&](gui::wxFrame& frame, gui::wxPaintDC& dc) {
+            frame.PrepareDC(rt::Ref<wxDC>(&dc));
+            dc.DrawBitmap(c.maskedBitmap ? masked : plain, c.x, c.y, c.useMask);
+            leftUnbuilt = gui::unbuiltPaintWindow(&dc) != nullptr;
+            if (c.squareAfter) {
+                dc.SetPen(gui::wxPen::_create(static_cast<::wxObject*>(new ::wxPen(*::wxBLACK, 1))));
+                dc.SetBrush(gui::wxBrush::_create(static_cast<::wxObject*>(new ::wxBrush(*::wxBLACK))));
+                dc.DrawRectangle(square.x, square.y, square.width, square.height);
+            }
+        };
+        const ::wxImage direct = painted(paint, shown);
+        EXPECT_TRUE(leftUnbuilt) << "the bitmap went through the toolkit's paint DC";
+        const ::wxImage throughToolkit = painted(
+            [&](gui::wxFrame& frame, gui::wxPaintDC& dc) {
+                dc.IsOk();
+                paint(frame, dc);
+            },
+            shown);
+        EXPECT_FALSE(leftUnbuilt);
+        ASSERT_TRUE(direct.IsOk() && throughToolkit.IsOk());
+        ASSERT_EQ(direct.GetSize(), throughToolkit.GetSize());
+        int wrong = 0, differ = 0;
+        for (int y = 0; y < direct.GetHeight(); ++y)
+            for (int x = 0; x < direct.GetWidth(); ++x) {
+                const std::optional<::wxColour> want = expected(direct, x, y);
+                if (want && pixelOf(direct, x, y) != *want && wrong++ == 0)
+                    ADD_FAILURE() << "first wrong pixel (" << x << ", " << y << ")";
+                if (pixelOf(direct, x, y) != pixelOf(throughToolkit, x, y) && differ++ == 0)
+                    ADD_FAILURE() << "first pixel unlike the toolkit's (" << x << ", " << y << ")";
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+// A scrolled window moves the DC's origin in PrepareDC: a bitmap drawn at
+// (0, 0) is seen scrolled by the window's view start.
+TEST_F(PaintDCOnScreen, PreparingForAScrolledWindowShiftsTheBitmap)
+{
+    const rt::Ref<gui::wxBitmap> bitmap = patternBitmap(kWidth, kHeight, false);
+    rt::Ref<gui::wxFrame> frame = frameInSpot(u"scrolled");
+    auto* scrolled = new ::wxScrolledWindow(frame->nativeAs<::wxFrame>(), ::wxID_ANY,
+                                            ::wxPoint(0, 0), ::wxSize(kWidth, kHeight));
+    scrolled->SetScrollbars(1, 1, 4 * kWidth, 4 * kHeight);
+    scrolled->Scroll(10, 5);
+    rt::Ref<gui::wxWindow> window = gui::wxWindow::_find(static_cast<::wxObject*>(scrolled));
+    const size_t holdersBefore = gui::liveDCHolders();
+    int paints = 0;
+    scrolled->Bind(wxEVT_PAINT, [&](::wxPaintEvent&) {
+        auto dc = rt::make<gui::wxPaintDC>()->Create(window);
+        window->PrepareDC(dc);
+        dc->DrawBitmap(bitmap, 0, 0, 1);
+        dc->Free();
+        ++paints;
+    });
+    frame->Show(1);
+    frame->Raise();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return paints > 0; }));
+    EXPECT_EQ(gui::liveDCHolders(), holdersBefore);
+    // The top left, away from the scroll bars.
+    ::wxImage image;
+    testsupport::pumpUntil([&] {
+        image = spotOnScreen();
+        return pixelOf(image, 20, 10) == patternAt(30, 15);
+    });
+    int wrong = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (pixelOf(image, x, y) != patternAt(x + 10, y + 5) && wrong++ == 0)
+                ADD_FAILURE() << "first wrong pixel (" << x << ", " << y << ")";
+    EXPECT_EQ(wrong, 0);
+    frame->Destroy();
+    testsupport::pumpFor(50ms);
 }
 
 TEST(TWindowEventFactory, BuildsTheEraseAndSetCursorEvents)
