@@ -29,6 +29,11 @@ public:
 
     // The most recently made factory; the null object before the first.
     static rt::Ref<TEventFactory> head();
+    // The wrapper event the chain builds from its head for the record (the
+    // first factory that answers its number), else the null object. The
+    // factory found is remembered in the record for its next event, until
+    // another factory links itself in: the only way the chain changes.
+    static rt::Ref<wxEvent> createEvent(void* nativeEvent, const rt::Ref<TEventHandler>& record);
     // The first non-zero type the chain gives from its head, else the number.
     static int32_t nativeEventType(int32_t number);
 };

@@ -29,10 +29,7 @@ int32_t TEventHandler::eventCallback(void* nativeEvent, const rt::Ref<rt::Object
     rt::Ref<TEventHandler> record = rt::cast<TEventHandler>(data);
     if (!record || record->detached)
         return 0;
-    rt::Ref<wxEvent> event;
-    for (rt::Ref<TEventFactory> factory = TEventFactory::head(); factory && !event;
-         factory = factory->_succ)
-        event = factory->CreateEvent(nativeEvent, record);
+    rt::Ref<wxEvent> event = TEventFactory::createEvent(nativeEvent, record);
     if (!event)
         return 0;
     // A copy: the callback may replace or drop its own record while it runs.

@@ -11,6 +11,7 @@
 
 namespace gui {
 
+class TEventFactory;
 class wxEvent;
 class wxEvtHandler;
 
@@ -37,6 +38,15 @@ public:
 
     bool detached = false;
     void detach();
+
+    // The factory that built this record's last event, at which count of
+    // linked factories and for which number (TEventFactory::createEvent).
+    struct FactoryMemo {
+        TEventFactory* factory = nullptr;  // kept by the chain for the run
+        uint32_t linked = 0;
+        int32_t eventType = 0;
+    };
+    FactoryMemo factoryMemo;
 
     // Builds the wrapper event through the factory chain and calls the
     // callback; without a record or a factory for its number nothing is

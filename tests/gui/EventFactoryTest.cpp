@@ -20,7 +20,9 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -261,6 +263,57 @@ TEST_F(EventTable, NumbersOutsideTheTableBelongToNobody)
             EXPECT_EQ(map(number), 0);
         EXPECT_EQ(gui::TEventFactory::nativeEventType(number), number);
     }
+}
+
+// A factory of the test's own for numbers no module uses; it stays in the
+// chain for the rest of the run and answers nothing else.
+class ProbeFactory : public gui::TEventFactory {
+public:
+    explicit ProbeFactory(std::vector<int32_t> numbers) : numbers(std::move(numbers)) {}
+
+    rt::Ref<gui::wxEvent> CreateEvent(void* nativeEvent,
+                                      const rt::Ref<gui::TEventHandler>& record) override
+    {
+        if (std::find(numbers.begin(), numbers.end(), record->eventType) == numbers.end())
+            return {};
+        ++built;
+        return gui::wxEvent::createFor<gui::wxEvent>(nativeEvent, record);
+    }
+    int32_t GetEventType(int32_t) override { return 0; }
+
+    std::vector<int32_t> numbers;
+    int built = 0;
+};
+
+// A record's events come from the first factory of the chain that answers its
+// number, also after its first event: a factory linked in later that answers
+// it takes over, and a record given another number is asked about that one.
+TEST(FactoryChain, EachEventComesFromTheFirstFactoryThatAnswers)
+{
+    gui::coreModuleInit();
+    auto older = rt::make<ProbeFactory>(std::vector<int32_t>{7101, 7102});
+    int calls = 0;
+    auto record = rt::make<gui::TEventHandler>();
+    record->eventType = 7101;
+    record->callback = [&](const rt::Ref<gui::wxEvent>&) { ++calls; return 0; };
+    ::wxCommandEvent native;
+
+    gui::TEventHandler::eventCallback(&native, record);
+    gui::TEventHandler::eventCallback(&native, record);
+    EXPECT_EQ(older->built, 2);
+
+    auto newer = rt::make<ProbeFactory>(std::vector<int32_t>{7101});
+    gui::TEventHandler::eventCallback(&native, record);
+    EXPECT_EQ(newer->built, 1);
+    EXPECT_EQ(older->built, 2);
+
+    record->eventType = 7102;
+    gui::TEventHandler::eventCallback(&native, record);
+    EXPECT_EQ(older->built, 3);
+    record->eventType = 7103;  // nobody's
+    gui::TEventHandler::eventCallback(&native, record);
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(older->built + newer->built, 4);
 }
 
 TEST(CustomEvents, NumbersCountFromTwelveThousandAndKeepTheirType)
