@@ -9,10 +9,11 @@ void tickEnded();
 
 // Whether the wake-up of the idle pass now asked for is the one that follows
 // a tick and may be let go: no top-level window is shown and not minimised,
-// so the pass would only walk windows nobody sees. A window that comes back
-// on the screen brings window-system events, which wake the pass as ever;
-// wake-ups a handler asked for itself (posted events, a pending delete) come
-// before the tick ends and are never let go. GUI thread only.
+// so the pass would only walk windows nobody sees, and no destroyed window
+// waits for the pass to delete it (the toolkit asks for no wake-up of its own
+// then). A window that comes back on the screen brings window-system events,
+// which wake the pass as ever; wake-ups a handler asked for itself (posted
+// events) come before the tick ends and are never let go. GUI thread only.
 bool takeTickWake();
 
 }  // namespace gui

@@ -306,7 +306,9 @@ void tickEnded()
 bool takeTickWake()
 {
     const bool due = std::exchange(tickWakeDue, false);
-    return due && !anyWindowOnScreen();
+    // The toolkit deletes a destroyed window in the idle pass and asks for no
+    // pass of its own when one is destroyed.
+    return due && ::wxPendingDelete.IsEmpty() && !anyWindowOnScreen();
 }
 
 }  // namespace gui

@@ -44,7 +44,13 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, AppRun, testing::Values(
     AppCase{"normal", 0, {"only init", "only exit", "run returned 0"}, {}},
     AppCase{"two-apps", 0, {"first init", "first exit", "run returned 0"}, {"second"}},
     AppCase{"handler-throws", 255, {"only init", "station list broke"}, {"run returned"}},
-    AppCase{"own-loop", 0, {"own loop done", "run returned 7"}, {}}),
+    AppCase{"own-loop", 0, {"own loop done", "run returned 7"}, {}},
+    // With nothing on the screen the idle pass after each tick is let go,
+    // unless a tick left a window to delete; shown, every tick is followed
+    // by one.
+    AppCase{"ticks-hidden", 0, {"idle passes over 20 ticks: none", "run returned 0"}, {}},
+    AppCase{"ticks-shown", 0, {"idle passes over 20 ticks: most", "run returned 0"}, {}},
+    AppCase{"tick-destroys-hidden", 0, {"frame deleted", "run returned 0"}, {"still pending"}}),
     [](const auto& info) {
         std::string name = info.param.scenario;
         for (char& ch : name)

@@ -4,10 +4,12 @@
 #include "gui/core/CoreModule.h"
 #include "gui/core/wxApp.h"
 #include "gui/core/wxEvtHandler.h"
+#include "gui/core/wxTimer.h"
 #include "runtime/RuntimeError.h"
 
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/frame.h>
 #include <wx/log.h>
 
 #include <cstdio>
@@ -67,6 +69,50 @@ public:
     bool stop = false;
 };
 
+// A self-owned timer of the binding whose ticks run `tick` with their count.
+class TickTimer : public gui::wxTimer {
+public:
+    explicit TickTimer(std::function<void(int)> tick) : tick(std::move(tick)) {}
+    int32_t Notify() override
+    {
+        tick(++ticks);
+        return 0;
+    }
+    std::function<void(int)> tick;
+    int ticks = 0;
+};
+
+// Idle passes the toolkit runs while a frame, shown or not, and a 10 ms timer
+// are all there is: counted over the ticks after the first (start-up wakes
+// the pass too), then the run ends.
+int countIdlePasses(bool shown)
+{
+    static int passes = 0;
+    static rt::Ref<TickTimer> timer;
+    return rt::make<App>("only", [shown] {
+        auto* frame = new ::wxFrame(nullptr, wxID_ANY, "ticking");
+        if (shown)
+            frame->Show();
+        wxTheApp->Bind(wxEVT_IDLE, [](::wxIdleEvent& event) {
+            ++passes;
+            event.Skip();
+        });
+        timer = rt::make<TickTimer>([frame](int ticks) {
+            if (ticks == 1)
+                passes = 0;
+            if (ticks == 21) {
+                const char* share = passes > 10 ? "most" : passes > 2 ? "some" : "none";
+                std::printf("idle passes over 20 ticks: %s\n", share);
+                frame->Destroy();
+                endLoopSoon();
+            }
+        });
+        timer->Create({}, -1);
+        timer->Start(10, 0);
+        return 1;
+    })->Run();
+}
+
 int runScenario(const char* name)
 {
     if (!std::strcmp(name, "init-fails"))
@@ -93,6 +139,34 @@ int runScenario(const char* name)
     }
     if (!std::strcmp(name, "own-loop"))
         return rt::make<OwnLoopApp>()->Run();
+    if (!std::strcmp(name, "ticks-hidden"))
+        return countIdlePasses(false);
+    if (!std::strcmp(name, "ticks-shown"))
+        return countIdlePasses(true);
+    if (!std::strcmp(name, "tick-destroys-hidden")) {
+        // The toolkit deletes a destroyed frame in its next idle pass; the
+        // tick that destroys it asks for none of its own. Deleting the last
+        // frame ends the run; a watchdog tick ends it otherwise.
+        static rt::Ref<TickTimer> timer;
+        return rt::make<App>("only", [] {
+            auto* frame = new ::wxFrame(nullptr, wxID_ANY, "never shown");
+            frame->Bind(wxEVT_DESTROY, [](::wxWindowDestroyEvent& event) {
+                say("frame deleted");
+                event.Skip();
+            });
+            timer = rt::make<TickTimer>([frame](int ticks) {
+                if (ticks == 1)
+                    frame->Destroy();
+                if (ticks == 40) {
+                    say("frame still pending");
+                    endLoopSoon();
+                }
+            });
+            timer->Create({}, -1);
+            timer->Start(10, 0);
+            return 1;
+        })->Run();
+    }
     return 99;
 }
 
