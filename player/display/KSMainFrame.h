@@ -5,6 +5,7 @@
 
 #include "gui/drawing/wxBitmap.h"
 #include "player/display/DisplayLook.h"
+#include "player/display/TextMask.h"
 #include "player/forms/KSMainFrameBase.h"
 #include "player/store/TFavourite.h"
 
@@ -79,6 +80,8 @@ public:
     std::vector<rt::Ref<gui::wxMenuItem>> favMenuItems;
     // Half the drawn width of each label, measured once per run.
     std::map<rt::String, rt::Ref<TFloat>> labelWidths;
+    // The station name, drawn once per name for the marquee to move.
+    TextMask nameMask;
     // The picture the panel shows, kept from paint to paint and updated in
     // place, and what it and the off-screen image show (none before the
     // first paint).

@@ -45,6 +45,8 @@ constexpr double kNameLeft = 86;
 constexpr double kNameTop = 33;
 constexpr int32_t kNameWidth = 121;
 constexpr double kNameHeight = 12;
+constexpr double kNameSize = 9;
+constexpr int32_t kNameBaseline = 8;  // in the window
 constexpr int32_t kNameRest = 60;
 
 constexpr double kStatusCentre = 145;
@@ -169,16 +171,16 @@ void stepStationName(KSMainFrame& frame)
         frame.nameHold = kNameRest;
 }
 
-// The station name in its window.
-void drawStationName(drawing::TCairo& cairo, const DisplayLook& look)
+// The station name in its window, through its mask: it moves a whole pixel
+// at a time.
+void drawStationName(KSMainFrame& frame, const DisplayLook& look)
 {
+    drawing::TCairo& cairo = *frame.cairo;
     cairo.Save();
-    cairo.SetFontSize(9);
     cairo.Rectangle(kNameLeft, kNameTop, kNameWidth, kNameHeight);
     cairo.Clip();
     cairo.Translate(kNameLeft, kNameTop);
-    cairo.MoveTo(look.nameX, 8);
-    cairo.ShowText(look.name);
+    frame.nameMask.show(cairo, look.name, kNameSize, look.nameX, kNameBaseline);
     cairo.Restore();
 }
 
@@ -212,7 +214,7 @@ void drawTexts(KSMainFrame& frame, const DisplayLook& look)
     cairo.Save();
     setTextColour(cairo);
     if (!look.name.empty())
-        drawStationName(cairo, look);
+        drawStationName(frame, look);
     if (!look.buffering.empty()) {
         cairo.SetFontSize(8.5);
         cairo.MoveTo(kStatusCentre - cairo.TextExtents(look.buffering)->width / 2, 50);
@@ -328,7 +330,7 @@ void drawPart(KSMainFrame& frame, const DisplayLook& look, const DisplayArea& pa
         TScroller::Show(frame.cairo, look.ticker);
     } else if (!look.name.empty()) {
         setTextColour(cairo);
-        drawStationName(cairo, look);
+        drawStationName(frame, look);
     }
     cairo.Stroke();
     cairo.Restore();
@@ -409,7 +411,7 @@ DisplayLook KSMainFrame::StepDisplay()
     look.volume = volume;
     if (!chanName.empty()) {
         if (nameWidth == 0)
-            nameWidth = static_cast<float>(widthAt(*cairo, chanName, 9));
+            nameWidth = static_cast<float>(widthAt(*cairo, chanName, kNameSize));
         look.name = chanName;
         look.nameX = nameX;
         stepStationName(*this);

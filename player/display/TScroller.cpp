@@ -7,12 +7,9 @@
 #include "player/PlayerGlobals.h"
 #include "player/display/KSMainFrame.h"
 #include "player/display/TextColour.h"
-#include "wrappers/drawing/CairoNumbers.h"
+#include "player/display/TextMask.h"
 #include "wrappers/drawing/TCairo.h"
 #include "wrappers/drawing/TCairoFontFace.h"
-#include "wrappers/drawing/TCairoSurface.h"
-
-#include <cmath>
 
 namespace player {
 
@@ -32,50 +29,12 @@ constexpr int32_t kHoldWide = 80;
 constexpr int32_t kHoldTooltip = 5;  // a favourite's name must not linger
 constexpr int32_t kHoldUnseen = 20;  // out of sight before rising again
 
-// Room around a text's baseline origin in its mask, for every glyph's ink.
-constexpr int32_t kMaskLeft = 8;
-constexpr int32_t kMaskAbove = 24;
-constexpr int32_t kMaskBelow = 10;
-
-// The ticker's text drawn once into an alpha mask at an integer origin: the
-// strip then shows it through the mask in the text colour, which puts the
-// same coverage on the same pixels as drawing the glyphs there, without
-// laying out and rendering the whole text (the banner is far wider than the
-// strip) on every paint. One text at a time, the one shown.
-struct TextMask {
-    rt::String text;
-    const void* face = nullptr;  // the library's face it was drawn in
-    rt::Ref<drawing::TCairoImageSurface> mask;
-};
-
+// The ticker's text, drawn once per text (the banner is far wider than the
+// strip); one ticker a run.
 TextMask& textMask()
 {
     static auto* kept = new TextMask;  // for the rest of the run
     return *kept;
-}
-
-const rt::Ref<drawing::TCairoImageSurface>& maskFor(drawing::TCairo& cairo, const rt::String& text)
-{
-    TextMask& kept = textMask();
-    const rt::Ref<drawing::TCairoFontFace> face = cairo.GetFontFace();
-    const void* faceKey = face ? face->facePtr : nullptr;
-    if (kept.mask && kept.text == text && kept.face == faceKey)
-        return kept.mask;
-    const double advance = cairo.TextExtents(text)->x_advance;
-    const int32_t width = static_cast<int32_t>(std::ceil(advance)) + 2 * kMaskLeft;
-    rt::Ref<drawing::TCairoImageSurface> mask =
-        drawing::TCairoImageSurface::Create(width, kMaskAbove + kMaskBelow, drawing::CAIRO_FORMAT_A8);
-    rt::Ref<drawing::TCairo> pen = drawing::TCairo::Create(mask);
-    if (face)
-        pen->SetFontFace(face);
-    if (fontOptions)
-        pen->SetFontOptions(fontOptions);
-    pen->SetFontSize(kFontSize);
-    pen->MoveTo(kMaskLeft, kMaskAbove);
-    pen->ShowText(text);
-    mask->Flush();
-    kept = {text, faceKey, std::move(mask)};
-    return kept.mask;
 }
 
 // The favourite tooltip shortens the rest; a ticker without a display window
@@ -201,8 +160,7 @@ void TScroller::Show(const rt::Ref<drawing::TCairo>& cairo, const Frame& frame)
     cairo->Clip();
     cairo->Translate(kStripLeft, kStripTop);
     setTextColour(*cairo);
-    cairo->SetFontSize(kFontSize);
-    cairo->MaskSurface(maskFor(*cairo, frame.text), frame.x - kMaskLeft, frame.y - kMaskAbove);
+    textMask().show(*cairo, frame.text, kFontSize, frame.x, frame.y);
     cairo->Restore();
 }
 
