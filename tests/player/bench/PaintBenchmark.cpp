@@ -137,6 +137,15 @@ bool paintOnce(TimedFrame& frame)
     return frame.paints > before;
 }
 
+// A station's name, address, bit rate and title on the display.
+void showStation(TimedFrame& frame)
+{
+    frame.chanName = u"Kestrune Test Station - all night long";
+    frame.chanUrl = u"http://127.0.0.1/";
+    frame.chanKbps = u"128";
+    frame.currentTrack = u"Artist - Title";
+}
+
 // range(0): 0 an idle display (the banner only); 1 a station playing with its
 // name, bit rate, full meters, pause and mute lines, the buffering line and
 // a favourite's name under the pointer.
@@ -144,9 +153,7 @@ void displayPaint(benchmark::State& state)
 {
     rt::Ref<TimedFrame> frame = showDisplay();
     if (state.range(0)) {
-        frame->chanName = u"Kestrune Test Station - all night long";
-        frame->chanUrl = u"http://127.0.0.1/";
-        frame->chanKbps = u"128";
+        showStation(*frame);
         frame->nameX = 121;
         frame->levelLeft = 32768;
         frame->levelRight = 20000;
@@ -154,7 +161,6 @@ void displayPaint(benchmark::State& state)
         frame->muted = 1;
         frame->audioStream = rt::make<audio::TBassStream>();  // one the library refused
         frame->streamStatus = 2;
-        frame->currentTrack = u"Artist - Title";
         frame->favourites[0] = rt::make<player::TFavourite>();
         frame->favourites[0]->name = u"Jazz Hour";
         frame->MouseX = 50;
@@ -177,8 +183,6 @@ BENCHMARK(displayPaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicro
 // paint cycle that follows (the toolkit's drawing of the window, the handler,
 // the copy to the window), as the player pays it twenty times a second. The
 // window is painted synchronously, as the frame clock would a moment later.
-// range(0): 0 an idle display (the banner), 1 a station's name, bit rate and
-// title.
 double threadSeconds()
 {
     timespec now{};
@@ -186,14 +190,13 @@ double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// range(0): 0 an idle display (the banner), 1 a station's name, bit rate and
+// title.
 void displayTick(benchmark::State& state)
 {
     rt::Ref<TimedFrame> frame = showDisplay();
     if (state.range(0)) {
-        frame->chanName = u"Kestrune Test Station - all night long";
-        frame->chanUrl = u"http://127.0.0.1/";
-        frame->chanKbps = u"128";
-        frame->currentTrack = u"Artist - Title";
+        showStation(*frame);
         frame->scroller->UpdateText(frame->currentTrack);
     }
     paintOnce(*frame);
