@@ -56,6 +56,7 @@
 
 #include "gui/core/EventNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -192,18 +193,9 @@ constexpr Row kRows[] = {
     {wxEVT_SPIN, Owner::Spin, &typeOf<::wxEVT_SPIN>},
 };
 
-constexpr int32_t kFirstNumber = [] {
-    int32_t first = kRows[0].number;
-    for (const Row& row : kRows)
-        first = row.number < first ? row.number : first;
-    return first;
-}();
-constexpr int32_t kLastNumber = [] {
-    int32_t last = kRows[0].number;
-    for (const Row& row : kRows)
-        last = row.number > last ? row.number : last;
-    return last;
-}();
+constexpr auto kNumberRange = std::ranges::minmax(kRows, {}, &Row::number);
+constexpr int32_t kFirstNumber = kNumberRange.min.number;
+constexpr int32_t kLastNumber = kNumberRange.max.number;
 constexpr size_t kNumberCount = static_cast<size_t>(kLastNumber - kFirstNumber) + 1;
 constexpr uint8_t kNoRow = std::numeric_limits<uint8_t>::max();
 static_assert(std::size(kRows) < kNoRow, "a row's index fits in a byte");
