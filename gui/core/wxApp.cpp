@@ -11,13 +11,25 @@
 
 #include <wx/app.h>
 #include <wx/build.h>
+#include <wx/dataview.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/html/htmlwin.h>
+#include <wx/htmllbox.h>
 #include <wx/init.h>
+#include <wx/listctrl.h>
+#include <wx/mdi.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
+#include <wx/statusbr.h>
 #include <wx/thread.h>
+#include <wx/toolbar.h>
 #include <wx/toplevel.h>
+#include <wx/treectrl.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <atomic>
 #include <cerrno>
 #include <exception>
 #include <utility>
@@ -43,6 +55,15 @@ bool wrapperMainLoop = false;
 int32_t flag(bool value) { return value ? 1 : 0; }
 
 bool tickWakeDue = false;  // GUI thread only
+
+// Whether the pass after a shown tick would have work, as last found, and
+// whether something may have changed that since. Finding it walks every
+// window, which costs nearly what the pass does, so it is found again only
+// after a change: anything that changes it either wakes the pass itself
+// (children added or removed, a window shown or hidden on the screen, posted
+// events) or is one of the binding's calls that say so.
+bool shownPassWasIdle = false;  // GUI thread only
+std::atomic<bool> idleAnswerStale{true};
 
 bool anyWindowOnScreen()
 {
@@ -90,13 +111,28 @@ public:
 
     int FilterEvent(::wxEvent&) override { return -1; }
 
-    // Hidden, the player's only wake-ups are its display's ticks, and the
-    // idle pass after each would cost about as much as the tick itself.
+    // The player's display ticks twenty times a second; the idle pass after
+    // each walks every window, the hidden dialogs' too, and costs about as
+    // much as a hidden tick itself, mostly for nothing. Every other wake-up
+    // may come with a change to what the pass would do.
     void WakeUpIdle() override
     {
-        if (::wxIsMainThread() && takeTickWake())
+        if (!::wxIsMainThread())
+            idleWorkMayHaveChanged();
+        else if (takeTickWake())
             return;
         ::wxApp::WakeUpIdle();
+    }
+
+    // Whether an idle handler is connected on the application, which the
+    // toolkit sends the idle event in every pass whatever the mode.
+    bool handlesIdle() const
+    {
+        size_t cookie = 0;
+        for (auto* entry = GetFirstDynamicEntry(cookie); entry; entry = GetNextDynamicEntry(cookie))
+            if (entry->m_eventType == wxEVT_IDLE)
+                return true;
+        return false;
     }
 
     bool OnExceptionInMainLoop() override
@@ -112,6 +148,70 @@ public:
 private:
     ::wxEventLoopBase* ownLoop = nullptr;
 };
+
+// The toolkit's window kinds whose own part of the idle pass does work that no
+// wake-up asks for: a list or tree laid out again after its rows changed, a
+// splitter's panes, an HTML page's layout, the active MDI child.
+bool hasIdleWorkOfItsOwn(::wxWindow* window)
+{
+    return dynamic_cast<::wxGenericListCtrl*>(window) || dynamic_cast<::wxGenericTreeCtrl*>(window)
+        || dynamic_cast<::wxDataViewCtrl*>(window) || dynamic_cast<::wxSplitterWindow*>(window)
+        || dynamic_cast<::wxHtmlWindow*>(window) || dynamic_cast<::wxHtmlListBox*>(window)
+        || dynamic_cast<::wxMDIParentFrame*>(window);
+}
+
+// Whether the idle pass has more to do for this window or those inside it
+// than the generic window's deferred work, whose every cause (children added
+// or removed, tab order moved, focus lost, a size allocated) wakes the pass
+// itself. Windows of a hidden top-level are sent idle and update-UI events
+// too; their own layout work waits for the pass that follows their showing.
+bool waitsForIdlePass(::wxWindow* window, bool onScreen)
+{
+    if (window->HasExtraStyle(wxWS_EX_PROCESS_IDLE | wxWS_EX_PROCESS_UI_UPDATES))
+        return true;
+    if (onScreen && hasIdleWorkOfItsOwn(window))
+        return true;
+    for (::wxWindow* child : window->GetChildren())
+        if (waitsForIdlePass(child, onScreen))
+            return true;
+    return false;
+}
+
+// The same for a top-level window and, as the pass walks them, a frame's bars.
+bool topLevelWaitsForIdlePass(::wxWindow* window)
+{
+    const bool onScreen = window->IsShown();
+    if (waitsForIdlePass(window, onScreen))
+        return true;
+    auto* frame = dynamic_cast<::wxFrame*>(window);
+    if (!frame)
+        return false;
+    ::wxWindow* bars[] = {frame->GetMenuBar(), frame->GetToolBar(), frame->GetStatusBar()};
+    for (::wxWindow* bar : bars)
+        if (bar && waitsForIdlePass(bar, onScreen))
+            return true;
+    return false;
+}
+
+// With a window on the screen, whether the pass after a tick would do
+// nothing: idle and update-UI events go only to windows that ask for them,
+// none does, the application handles no idle event, and no shown top-level
+// holds a window with layout work of its own.
+bool shownPassIsIdle()
+{
+    if (::wxIdleEvent::GetMode() != ::wxIDLE_PROCESS_SPECIFIED)
+        return false;
+    if (::wxUpdateUIEvent::GetMode() != ::wxUPDATE_UI_PROCESS_SPECIFIED
+        && ::wxUpdateUIEvent::GetUpdateInterval() != -1)
+        return false;
+    auto* app = dynamic_cast<ZelApp*>(toolkitApp());
+    if (!app || app->handlesIdle())
+        return false;
+    for (auto node = ::wxTopLevelWindows.GetFirst(); node; node = node->GetNext())
+        if (topLevelWaitsForIdlePass(node->GetData()))
+            return false;
+    return true;
+}
 
 ::wxAppConsole* createZelApp()
 {
@@ -303,12 +403,27 @@ void tickEnded()
     tickWakeDue = true;
 }
 
+void idleWorkMayHaveChanged()
+{
+    idleAnswerStale = true;
+}
+
 bool takeTickWake()
 {
     const bool due = std::exchange(tickWakeDue, false);
     // The toolkit deletes a destroyed window in the idle pass and asks for no
     // pass of its own when one is destroyed.
-    return due && ::wxPendingDelete.IsEmpty() && !anyWindowOnScreen();
+    if (!due) {
+        idleWorkMayHaveChanged();
+        return false;
+    }
+    if (!::wxPendingDelete.IsEmpty())
+        return false;
+    if (!anyWindowOnScreen())
+        return true;
+    if (idleAnswerStale.exchange(false))
+        shownPassWasIdle = shownPassIsIdle();
+    return shownPassWasIdle;
 }
 
 }  // namespace gui

@@ -5,6 +5,7 @@
 #include "gui/core/NativeEvents.h"
 #include "gui/core/Registry.h"
 #include "gui/core/TEventFactory.h"
+#include "gui/core/TickIdle.h"
 #include "gui/core/wxEvent.h"
 
 #include <wx/event.h>
@@ -130,6 +131,7 @@ void wxEvtHandler::connectRecord(Range range, int32_t id, int32_t lastId, int32_
     // would only keep this wrapper alive through itself.
     if (!wxObjectPtr)
         return;
+    idleWorkMayHaveChanged();  // an idle handler on the application
     auto record = rt::make<TEventHandler>();
     record->parent = rt::Ref<wxEvtHandler>(this);
     record->eventSink = sink ? std::move(sink) : rt::Ref<wxEvtHandler>(this);

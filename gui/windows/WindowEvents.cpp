@@ -3,6 +3,7 @@
 #include "gui/windows/WindowEvents.h"
 
 #include "gui/core/TEventHandler.h"
+#include "gui/core/TickIdle.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/WindowDrawEvents.h"
 #include "gui/windows/wxWindow.h"
@@ -96,12 +97,14 @@ int32_t wxUpdateUIEvent::GetUpdateInterval()
 
 int32_t wxUpdateUIEvent::SetMode(int32_t mode)
 {
+    idleWorkMayHaveChanged();
     ::wxUpdateUIEvent::SetMode(static_cast<::wxUpdateUIMode>(mode));
     return 0;
 }
 
 int32_t wxUpdateUIEvent::SetUpdateInterval(int32_t milliseconds)
 {
+    idleWorkMayHaveChanged();
     ::wxUpdateUIEvent::SetUpdateInterval(milliseconds);
     return 0;
 }
@@ -155,6 +158,7 @@ int32_t wxIdleEvent::GetMode()
 
 int32_t wxIdleEvent::SetMode(int32_t mode)
 {
+    idleWorkMayHaveChanged();
     ::wxIdleEvent::SetMode(static_cast<::wxIdleMode>(mode));
     return 0;
 }

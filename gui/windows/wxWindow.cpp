@@ -4,6 +4,7 @@
 #include "gui/windows/wxWindow.h"
 
 #include "gui/core/Registry.h"
+#include "gui/core/TickIdle.h"
 #include "gui/core/WxString.h"
 #include "gui/windows/NativeStyle.h"
 #include "gui/windows/WindowModule.h"
@@ -883,6 +884,7 @@ int32_t wxWindow::SetEventHandler(const rt::Ref<wxEvtHandler>& handler)
 
 int32_t wxWindow::SetExtraStyle(int32_t style)
 {
+    idleWorkMayHaveChanged();
     if (::wxWindow* window = nativeWindow())
         window->SetExtraStyle(nativeStyle(style));
     return 0;
@@ -1021,6 +1023,7 @@ int32_t wxWindow::SetWindowVariant(int32_t variant)
 
 int32_t wxWindow::Show(int32_t show)
 {
+    idleWorkMayHaveChanged();
     ::wxWindow* window = nativeWindow();
     return window ? flag(window->Show((show & 0xFF) != 0)) : 0;
 }

@@ -50,7 +50,20 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, AppRun, testing::Values(
     // by one.
     AppCase{"ticks-hidden", 0, {"idle passes over 20 ticks: none", "run returned 0"}, {}},
     AppCase{"ticks-shown", 0, {"idle passes over 20 ticks: most", "run returned 0"}, {}},
-    AppCase{"tick-destroys-hidden", 0, {"frame deleted", "run returned 0"}, {"still pending"}}),
+    AppCase{"tick-destroys-hidden", 0, {"frame deleted", "run returned 0"}, {"still pending"}},
+    // Shown, the pass after a tick is let go only while it would do nothing:
+    // handlers that ask for idle or update-UI events still get them after
+    // every tick, a list's changed rows are laid out, a destroyed frame is
+    // deleted.
+    AppCase{"shown-ticks-quiet", 0, {"idle passes over 20 ticks: none", "run returned 0"}, {}},
+    AppCase{"shown-ticks-idle-handler", 0,
+            {"idle passes over 20 ticks: most", "handler calls over 20 ticks: most"}, {}},
+    AppCase{"shown-ticks-idle-handler-late", 0,
+            {"idle passes over 20 ticks: most", "handler calls over 20 ticks: most"}, {}},
+    AppCase{"shown-ticks-update-ui", 0,
+            {"idle passes over 20 ticks: most", "handler calls over 20 ticks: most"}, {}},
+    AppCase{"shown-ticks-list", 0, {"rows laid out", "idle passes over 20 ticks: most"}, {}},
+    AppCase{"shown-ticks-destroy", 0, {"frame deleted", "run returned 0"}, {}}),
     [](const auto& info) {
         std::string name = info.param.scenario;
         for (char& ch : name)

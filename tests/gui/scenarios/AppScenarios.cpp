@@ -5,16 +5,20 @@
 #include "gui/core/wxApp.h"
 #include "gui/core/wxEvtHandler.h"
 #include "gui/core/wxTimer.h"
+#include "gui/windows/WindowModule.h"
+#include "gui/windows/wxFrame.h"
 #include "runtime/RuntimeError.h"
 
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/frame.h>
+#include <wx/listctrl.h>
 #include <wx/log.h>
 
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -113,6 +117,107 @@ int countIdlePasses(bool shown)
     })->Run();
 }
 
+const char* share(int count)
+{
+    return count > 10 ? "most" : count > 2 ? "some" : "none";
+}
+
+// The binding's numbers of the idle and update-UI events (its number header
+// stays out of files that include the toolkit).
+constexpr int32_t kIdleEvent = 439;
+constexpr int32_t kUpdateUiEvent = 440;
+
+// A window whose part of each idle pass is counted.
+class PassCounter : public ::wxWindow {
+public:
+    explicit PassCounter(::wxWindow* parent) : ::wxWindow(parent, wxID_ANY) {}
+    void OnInternalIdle() override
+    {
+        ++passes;
+        ::wxWindow::OnInternalIdle();
+    }
+    int passes = 0;
+};
+
+// A shown frame of the binding and a 10 ms timer, with the toolkit's modes
+// the player sets (idle and update-UI events only for windows that ask);
+// `probe` adds what the idle pass after each tick must still serve:
+//   idle-handler, update-ui: a handler connected through the binding on the
+//     frame, which asks for the events;
+//   idle-handler-late: the same idle handler, connected by a tick after
+//     passes were already let go;
+//   list: a report list control whose rows a tick changes;
+//   destroy: a second shown frame, destroyed by a tick.
+// Counted over the ticks after the first, then the run ends.
+int shownTicks(const std::string& probe)
+{
+    static int handled = 0;
+    static rt::Ref<gui::wxFrame> frame;
+    static rt::Ref<TickTimer> timer;
+    return rt::make<App>("only", [probe] {
+        gui::windowModuleInit();
+        ::wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+        ::wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+        frame = gui::wxFrame::CreateFrame({}, -1, u"shown", 0, 0, 300, 200, wxDEFAULT_FRAME_STYLE);
+        auto* native = dynamic_cast<::wxFrame*>(frame->nativeAs<::wxObject>());
+        auto* counter = new PassCounter(native);
+        auto count = [](const rt::Ref<gui::wxEvent>&) -> int32_t {
+            ++handled;
+            return 0;
+        };
+        ::wxListCtrl* list = nullptr;
+        ::wxFrame* doomed = nullptr;
+        if (probe == "idle-handler") {
+            native->SetExtraStyle(wxWS_EX_PROCESS_IDLE);
+            frame->ConnectNoId(kIdleEvent, count, {});
+        } else if (probe == "update-ui") {
+            native->SetExtraStyle(wxWS_EX_PROCESS_UI_UPDATES);
+            frame->ConnectNoId(kUpdateUiEvent, count, {});
+        } else if (probe == "list") {
+            list = new ::wxListCtrl(native, wxID_ANY, wxPoint(0, 0), wxSize(280, 150), wxLC_REPORT);
+            list->InsertColumn(0, "station");
+        } else if (probe == "destroy") {
+            doomed = new ::wxFrame(nullptr, wxID_ANY, "doomed");
+            doomed->Bind(wxEVT_DESTROY, [](::wxWindowDestroyEvent& event) {
+                say("frame deleted");
+                event.Skip();
+            });
+            doomed->Show();
+        }
+        frame->Show(1);
+        timer = rt::make<TickTimer>([probe, native, count, counter, list, doomed](int ticks) {
+            if (ticks == 1) {
+                counter->passes = 0;
+                handled = 0;
+            }
+            if (ticks == 5 && probe == "idle-handler-late") {
+                native->SetExtraStyle(wxWS_EX_PROCESS_IDLE);
+                frame->ConnectNoId(kIdleEvent, count, {});
+            }
+            if (ticks == 10 && list) {
+                for (int row = 0; row < 40; ++row)
+                    list->InsertItem(row, "row");
+            }
+            if (ticks == 2 && doomed)
+                doomed->Destroy();
+            if (ticks == 12 && list) {
+                // The list sets its scroll bars when it lays its rows out.
+                const bool laidOut = list->GetScrollRange(wxVERTICAL) >= 40;
+                say(laidOut ? "rows laid out" : "rows not laid out");
+            }
+            if (ticks == 21) {
+                std::printf("idle passes over 20 ticks: %s\n", share(counter->passes));
+                std::printf("handler calls over 20 ticks: %s\n", share(handled));
+                frame->Destroy();
+                endLoopSoon();
+            }
+        });
+        timer->Create({}, -1);
+        timer->Start(10, 0);
+        return 1;
+    })->Run();
+}
+
 int runScenario(const char* name)
 {
     if (!std::strcmp(name, "init-fails"))
@@ -143,6 +248,8 @@ int runScenario(const char* name)
         return countIdlePasses(false);
     if (!std::strcmp(name, "ticks-shown"))
         return countIdlePasses(true);
+    if (!std::strncmp(name, "shown-ticks-", 12))
+        return shownTicks(name + 12);
     if (!std::strcmp(name, "tick-destroys-hidden")) {
         // The toolkit deletes a destroyed frame in its next idle pass; the
         // tick that destroys it asks for none of its own. Deleting the last
