@@ -19,6 +19,8 @@ if(KESTRUNE_TESTS)
 endif()
 
 if(KESTRUNE_WITH_GUI)
+  # Bitmaps kept on the X server are written with plain Xlib requests.
+  find_package(X11 REQUIRED)
   # CMake 3.25 has no imported wx target: build one from FindwxWidgets's
   # variables rather than its directory-wide use file.
   find_package(wxWidgets 3.2 REQUIRED COMPONENTS xrc html adv core xml base)

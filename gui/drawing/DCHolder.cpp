@@ -3,6 +3,7 @@
 
 #include "gui/drawing/DCHolder.h"
 
+#include "gui/drawing/ServerBitmapCopy.h"
 #include "gui/drawing/wxDC.h"
 
 #include <wx/bitmap.h>
@@ -104,7 +105,8 @@ bool drawBitmapUnbuilt(const wxDC* wrapper, const ::wxBitmap& bitmap, int x, int
     if (!context)
         return false;  // not inside a paint: the DC says so, as ever
     cairo_save(context);
-    bitmap.Draw(context, x, y, useMask);
+    if (!drawing::drawFromServerCopy(context, bitmap, x, y, useMask))
+        bitmap.Draw(context, x, y, useMask);
     cairo_restore(context);
     return true;
 #else

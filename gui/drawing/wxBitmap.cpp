@@ -6,6 +6,7 @@
 #include "gui/drawing/NativeDrawing.h"
 #include "gui/drawing/NativeImageSource.h"
 #include "gui/drawing/PixmapBitmap.h"
+#include "gui/drawing/ServerBitmapCopy.h"
 #include "gui/drawing/wxImage.h"
 #include "gui/drawing/wxPalette.h"
 #include "runtime/Pixmap.h"
@@ -162,6 +163,7 @@ bool updateBitmapPixels(::wxBitmap& bitmap, const uint8_t* pixels, int32_t width
     const int32_t right = part.width > 0 ? std::clamp(part.x + part.width, left, width) : width;
     const int32_t bottom = part.height > 0 ? std::clamp(part.y + part.height, top, height) : height;
     cairo_surface_t* surface = cairo_get_target(context);
+    ServerCopyWrite write(bitmap, surface);  // before the flush, which drops the copy
     cairo_surface_flush(surface);
     unsigned char* rows = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -182,6 +184,7 @@ bool updateBitmapPixels(::wxBitmap& bitmap, const uint8_t* pixels, int32_t width
         }
     }
     cairo_surface_mark_dirty_rectangle(surface, left, top, right - left, bottom - top);
+    write.written({left, top, right - left, bottom - top});
     cairo_destroy(context);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "gui/core/TEventFactory.h"
 #include "gui/core/TEventHandler.h"
 #include "gui/drawing/DCHolder.h"
+#include "gui/drawing/ServerBitmapCopy.h"
 #include "gui/drawing/wxBitmap.h"
 #include "gui/drawing/wxBrush.h"
 #include "gui/drawing/wxDC.h"
@@ -303,6 +304,33 @@ rt::Ref<gui::wxBitmap> patternBitmap(int32_t width, int32_t height, bool masked)
     return ::wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
+// The pattern a kept bitmap showed before its last hand-over: the same but
+// for blue.
+::wxColour earlierPatternAt(int x, int y)
+{
+    return ::wxColour((x * 5) & 0xFF, (y * 5) & 0xFF, 90);
+}
+
+// Rows of the handed-over pictures that are half covering, so a paint that
+// composited them unlike the toolkit would show.
+constexpr int kHalfTop = 30, kHalfBottom = 34;
+
+rt::Ref<rt::Pixmap> handOverPixmap(int32_t width, int32_t height,
+                                   ::wxColour (*colourAt)(int, int))
+{
+    auto pixmap = rt::make<rt::Pixmap>(width, height, rt::kPixmapRgba);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const ::wxColour colour = colourAt(x, y);
+            uint8_t* pixel = pixmap->row(y) + 4 * x;
+            pixel[0] = colour.Red();
+            pixel[1] = colour.Green();
+            pixel[2] = colour.Blue();
+            pixel[3] = y >= kHalfTop && y < kHalfBottom ? 128 : 255;
+        }
+    return pixmap;
+}
+
 // Paints of a borderless frame through the binding's paint DC, in a spot of
 // the screen of their own (the right edge, above the corner of the paint
 // test before), read back from the screen.
@@ -377,23 +405,34 @@ TEST_F(PaintDCOnScreen, BitmapsShowAsThroughTheToolkitsDCWithLaterDrawingOnTop)
     const rt::Ref<gui::wxBitmap> masked = patternBitmap(kWidth, kHeight, true);
     const ::wxRect square(40, 8, 16, 16);  // drawn in black after the bitmap
     const ::wxRect inside(41, 9, 14, 14);  // within its outline
+    // A kept bitmap is handed the pattern over (with half covering rows)
+    // before the paints: whole, or after a paint of the earlier pattern, in
+    // a part (the rest still shows the earlier one) or at a new size.
+    enum class HandOver { None, Whole, PartAfterAPaint, NewSizeAfterAPaint };
+    const ::wxRect part(40, 20, 56, 28);
     struct Case {
         const char* name;
         bool maskedBitmap;
         int32_t x, y, useMask;
         bool squareAfter;
+        HandOver handOver;
     };
     const Case cases[] = {
-        {"Bitmap", false, 0, 0, 1, false},
-        {"BitmapAtAnOffset", false, 7, 3, 1, false},
-        {"ThroughItsMask", true, 0, 4, 1, false},
-        {"MaskNotAskedFor", true, 0, 4, 0, false},
-        {"ThenASquare", false, 0, 0, 1, true},
+        {"Bitmap", false, 0, 0, 1, false, HandOver::None},
+        {"BitmapAtAnOffset", false, 7, 3, 1, false, HandOver::None},
+        {"ThroughItsMask", true, 0, 4, 1, false, HandOver::None},
+        {"MaskNotAskedFor", true, 0, 4, 0, false, HandOver::None},
+        {"ThenASquare", false, 0, 0, 1, true, HandOver::None},
+        {"HandedOver", false, 0, 0, 1, false, HandOver::Whole},
+        {"PartHandedOverAfterAPaint", false, 0, 0, 1, false, HandOver::PartAfterAPaint},
+        {"HandedOverAtANewSizeAfterAPaint", false, 3, 2, 1, true, HandOver::NewSizeAfterAPaint},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool handedOver = c.handOver != HandOver::None;
         // The colour a pixel must show; none where the picture does not say
-        // (an antialiased edge) and the background where nothing is drawn.
+        // (an antialiased edge, a half covering row) and the background
+        // where nothing is drawn.
         auto expected = [&](const ::wxImage& image, int x, int y) -> std::optional<::wxColour> {
             if (c.squareAfter && square.Contains(x, y)) {
                 if (inside.Contains(x, y))
@@ -406,15 +445,46 @@ TEST_F(PaintDCOnScreen, BitmapsShowAsThroughTheToolkitsDCWithLaterDrawingOnTop)
                 return background;
             if (c.maskedBitmap && bx < kMaskedSide && by < kMaskedSide)
                 return c.useMask ? background : *::wxWHITE;
+            if (handedOver && by >= kHalfTop && by < kHalfBottom)
+                return std::nullopt;
+            if (c.handOver == HandOver::PartAfterAPaint && !part.Contains(bx, by))
+                return earlierPatternAt(bx, by);
             return patternAt(bx, by);
         };
         auto shown = [&](const ::wxImage& image) {
             return pixelOf(image, kWidth - 4, kHeight - 4) == expected(image, kWidth - 4, kHeight - 4);
         };
+        rt::Ref<gui::wxBitmap> kept;
+        const size_t copiesBefore = gui::drawing::liveServerCopies();
+        auto drawn = [&]() -> const rt::Ref<gui::wxBitmap>& {
+            return handedOver ? kept : c.maskedBitmap ? masked : plain;
+        };
+        if (handedOver) {
+            kept = gui::wxBitmap::CreateBitmap();
+            if (c.handOver != HandOver::Whole) {
+                const bool smaller = c.handOver == HandOver::NewSizeAfterAPaint;
+                kept->UpdateFromPixmap(handOverPixmap(smaller ? kWidth / 2 : kWidth,
+                                                      smaller ? kHeight / 2 : kHeight,
+                                                      earlierPatternAt));
+                painted(
+                    [&](gui::wxFrame& frame, gui::wxPaintDC& dc) {
+                        frame.PrepareDC(rt::Ref<wxDC>(&dc));
+                        dc.DrawBitmap(kept, c.x, c.y, c.useMask);
+                    },
+                    [&](const ::wxImage& image) {
+                        return pixelOf(image, c.x + 20, c.y + 10) == earlierPatternAt(20, 10);
+                    });
+            }
+            const rt::Ref<rt::Pixmap> pattern = handOverPixmap(kWidth, kHeight, patternAt);
+            if (c.handOver == HandOver::PartAfterAPaint)
+                kept->UpdatePartFromPixmap(pattern, part.x, part.y, part.width, part.height);
+            else
+                kept->UpdateFromPixmap(pattern);
+        }
         bool leftUnbuilt = false;
         auto paint = [&](gui::wxFrame& frame, gui::wxPaintDC& dc) {
             frame.PrepareDC(rt::Ref<wxDC>(&dc));
-            dc.DrawBitmap(c.maskedBitmap ? masked : plain, c.x, c.y, c.useMask);
+            dc.DrawBitmap(drawn(), c.x, c.y, c.useMask);
             leftUnbuilt = gui::unbuiltPaintWindow(&dc) != nullptr;
             if (c.squareAfter) {
                 dc.SetPen(gui::wxPen::_create(static_cast<::wxObject*>(new ::wxPen(*::wxBLACK, 1))));
@@ -444,6 +514,11 @@ TEST_F(PaintDCOnScreen, BitmapsShowAsThroughTheToolkitsDCWithLaterDrawingOnTop)
             }
         EXPECT_EQ(wrong, 0);
         EXPECT_EQ(differ, 0);
+        // A handed-over bitmap keeps one copy on the server, however often it
+        // is painted or made anew, and takes it along when it goes.
+        EXPECT_EQ(gui::drawing::liveServerCopies(), copiesBefore + (handedOver ? 1 : 0));
+        kept = {};
+        EXPECT_EQ(gui::drawing::liveServerCopies(), copiesBefore);
     }
 }
 
