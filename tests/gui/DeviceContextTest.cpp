@@ -407,8 +407,9 @@ TEST_F(PaintDCOnScreen, BitmapsShowAsThroughTheToolkitsDCWithLaterDrawingOnTop)
     const ::wxRect inside(41, 9, 14, 14);  // within its outline
     // A kept bitmap is handed the pattern over (with half covering rows)
     // before the paints: whole, or after a paint of the earlier pattern, in
-    // a part (the rest still shows the earlier one) or at a new size.
-    enum class HandOver { None, Whole, PartAfterAPaint, NewSizeAfterAPaint };
+    // a part (the rest still shows the earlier one) or at a new size; or,
+    // after that paint, the toolkit draws the opaque pattern over it.
+    enum class HandOver { None, Whole, PartAfterAPaint, NewSizeAfterAPaint, DrawnOverAfterAPaint };
     const ::wxRect part(40, 20, 56, 28);
     struct Case {
         const char* name;
@@ -426,6 +427,7 @@ TEST_F(PaintDCOnScreen, BitmapsShowAsThroughTheToolkitsDCWithLaterDrawingOnTop)
         {"HandedOver", false, 0, 0, 1, false, HandOver::Whole},
         {"PartHandedOverAfterAPaint", false, 0, 0, 1, false, HandOver::PartAfterAPaint},
         {"HandedOverAtANewSizeAfterAPaint", false, 3, 2, 1, true, HandOver::NewSizeAfterAPaint},
+        {"DrawnOverByTheToolkitAfterAPaint", false, 0, 0, 1, false, HandOver::DrawnOverAfterAPaint},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -445,7 +447,8 @@ TEST_F(PaintDCOnScreen, BitmapsShowAsThroughTheToolkitsDCWithLaterDrawingOnTop)
                 return background;
             if (c.maskedBitmap && bx < kMaskedSide && by < kMaskedSide)
                 return c.useMask ? background : *::wxWHITE;
-            if (handedOver && by >= kHalfTop && by < kHalfBottom)
+            if (handedOver && c.handOver != HandOver::DrawnOverAfterAPaint && by >= kHalfTop &&
+                by < kHalfBottom)
                 return std::nullopt;
             if (c.handOver == HandOver::PartAfterAPaint && !part.Contains(bx, by))
                 return earlierPatternAt(bx, by);
@@ -476,10 +479,14 @@ TEST_F(PaintDCOnScreen, BitmapsShowAsThroughTheToolkitsDCWithLaterDrawingOnTop)
                     });
             }
             const rt::Ref<rt::Pixmap> pattern = handOverPixmap(kWidth, kHeight, patternAt);
-            if (c.handOver == HandOver::PartAfterAPaint)
+            if (c.handOver == HandOver::PartAfterAPaint) {
                 kept->UpdatePartFromPixmap(pattern, part.x, part.y, part.width, part.height);
-            else
+            } else if (c.handOver == HandOver::DrawnOverAfterAPaint) {
+                ::wxMemoryDC memory(*kept->native());
+                memory.DrawBitmap(*plain->native(), 0, 0);
+            } else {
                 kept->UpdateFromPixmap(pattern);
+            }
         }
         bool leftUnbuilt = false;
         auto paint = [&](gui::wxFrame& frame, gui::wxPaintDC& dc) {
@@ -515,8 +522,10 @@ TEST_F(PaintDCOnScreen, BitmapsShowAsThroughTheToolkitsDCWithLaterDrawingOnTop)
         EXPECT_EQ(wrong, 0);
         EXPECT_EQ(differ, 0);
         // A handed-over bitmap keeps one copy on the server, however often it
-        // is painted or made anew, and takes it along when it goes.
-        EXPECT_EQ(gui::drawing::liveServerCopies(), copiesBefore + (handedOver ? 1 : 0));
+        // is painted or made anew, until the toolkit writes into it, and takes
+        // it along when it goes.
+        const bool copyKept = handedOver && c.handOver != HandOver::DrawnOverAfterAPaint;
+        EXPECT_EQ(gui::drawing::liveServerCopies(), copiesBefore + (copyKept ? 1 : 0));
         kept = {};
         EXPECT_EQ(gui::drawing::liveServerCopies(), copiesBefore);
     }
