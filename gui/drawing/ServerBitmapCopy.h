@@ -15,9 +15,10 @@ namespace gui::drawing {
 // toolkit keeps as its only store, as updateBitmapPixels makes it): made
 // before the surface is flushed for writing, told every rectangle written,
 // it leaves the bitmap with a server copy record that knows those rectangles
-// are stale. Any write to the store that does not go through one drops the
-// record and its server copy whole, so a paint falls back to the toolkit's
-// own path until the next bracketed write.
+// are stale. Any write to the store that does not go through one (and any
+// toolkit read that flushes it first) drops the record and its server copy
+// whole, so a paint falls back to the toolkit's own path until the next
+// bracketed write.
 class ServerCopyWrite {
 public:
     ServerCopyWrite(const ::wxBitmap& bitmap, cairo_surface_t* store);
