@@ -86,6 +86,12 @@ public:
     int ticks = 0;
 };
 
+// How many of 20 ticks something happened on, in words.
+const char* share(int count)
+{
+    return count > 10 ? "most" : count > 2 ? "some" : "none";
+}
+
 // Idle passes the toolkit runs while a frame, shown or not, and a 10 ms timer
 // are all there is: counted over the ticks after the first (start-up wakes
 // the pass too), then the run ends.
@@ -105,8 +111,7 @@ int countIdlePasses(bool shown)
             if (ticks == 1)
                 passes = 0;
             if (ticks == 21) {
-                const char* share = passes > 10 ? "most" : passes > 2 ? "some" : "none";
-                std::printf("idle passes over 20 ticks: %s\n", share);
+                std::printf("idle passes over 20 ticks: %s\n", share(passes));
                 frame->Destroy();
                 endLoopSoon();
             }
@@ -115,11 +120,6 @@ int countIdlePasses(bool shown)
         timer->Start(10, 0);
         return 1;
     })->Run();
-}
-
-const char* share(int count)
-{
-    return count > 10 ? "most" : count > 2 ? "some" : "none";
 }
 
 // The binding's numbers of the idle and update-UI events (its number header
