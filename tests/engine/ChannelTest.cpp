@@ -205,3 +205,40 @@ TEST_F(NoSoundEngine, SlideReachesItsTarget)
     BASS_ChannelGetAttribute(stream, BASS_ATTRIB_VOL, &value);
     EXPECT_EQ(value, 0.0f);
 }
+
+// A poller that calls as often as the no-sound clock ticks plays its blocks
+// itself; two of them beside the clock still play each block once, in real
+// time, and a paused output plays none.
+TEST_F(NoSoundEngine, PolledNoSoundDeviceKeepsRealTime)
+{
+    SquareWave& wave = newWave();
+    BassHStream stream = BASS_StreamCreate(44100, 2, 0, SquareWave::proc, &wave);
+    ASSERT_TRUE(BASS_ChannelPlay(stream, 0));
+    auto played = [&] { return BASS_ChannelBytes2Seconds(stream, BASS_ChannelGetPosition(stream, BASS_POSMODE_BYTE)); };
+    auto pollFor = [&](std::chrono::milliseconds span) {
+        auto poll = [&] {
+            auto end = std::chrono::steady_clock::now() + span;
+            while (std::chrono::steady_clock::now() < end) {
+                BASS_ChannelIsActive(stream);
+                std::this_thread::sleep_for(std::chrono::milliseconds(7));
+            }
+        };
+        std::thread other(poll);
+        poll();
+        other.join();
+    };
+    ASSERT_TRUE(eventually([&] { return played() > 0.2; }));
+
+    double before = played();
+    auto start = std::chrono::steady_clock::now();
+    pollFor(std::chrono::milliseconds(1500));
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_NEAR(played() - before, elapsed, 0.15);
+
+    ASSERT_TRUE(BASS_Pause());
+    double paused = played();
+    pollFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(played(), paused);
+    ASSERT_TRUE(BASS_Start());
+    EXPECT_TRUE(eventually([&] { return played() > paused; }));
+}

@@ -47,6 +47,13 @@ void Engine::setOutput(std::shared_ptr<Mixer> mixer, std::shared_ptr<Output> out
     oldOutput.reset();  // stops its thread or device before the mixer goes
 }
 
+void Engine::paceOutput()
+{
+    std::lock_guard<std::mutex> lock(outputMutex);
+    if (currentOutput)
+        currentOutput->catchUp();
+}
+
 std::shared_ptr<Channel> Engine::find(BassDword handle)
 {
     std::lock_guard<std::mutex> lock(tableMutex);
@@ -86,6 +93,7 @@ std::shared_ptr<Channel> channelOf(BassDword handle)
     std::shared_ptr<Channel> channel = theEngine().find(handle);
     if (!channel)
         fail(theEngine().ready.load() || theEngine().recordReady.load() ? BASS_ERR_HANDLE : BASS_ERR_INIT);
+    theEngine().paceOutput();  // what the call reads is then as played by now
     return channel;
 }
 

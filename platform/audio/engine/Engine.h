@@ -37,6 +37,9 @@ public:
     // The current output's block, 0 without one; keeps no reference to it.
     uint32_t outputLatencyMs() const;
     void setOutput(std::shared_ptr<Mixer> mixer, std::shared_ptr<Output> output);
+    // Lets the output play what has fallen due (Output::catchUp), under the
+    // lock that keeps the output and its mixer alive.
+    void paceOutput();
 
     std::shared_ptr<Channel> find(BassDword handle);
     std::vector<std::shared_ptr<Channel>> all();

@@ -1,5 +1,6 @@
 // Mixes the playing channels' rings into the output block. Runs on the
-// output thread: it never blocks, allocates or takes a lock.
+// output thread, or for the no-sound device on a caller that finds a block
+// due, one pass at a time: it never blocks, allocates or takes a lock.
 #pragma once
 
 #include "platform/audio/engine/Channel.h"

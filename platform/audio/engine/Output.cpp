@@ -2,9 +2,12 @@
 #include "platform/audio/engine/Output.h"
 
 #include <SDL.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -59,61 +62,118 @@ private:
     uint32_t latency;
 };
 
+// The no-sound device plays a block each tick of its clock. A caller of the
+// engine that finds a block due plays it there and then; the clock's own
+// thread plays a block only once it is kLateCall overdue. So while a player
+// polls the stream at least as often as the clock ticks, every block is
+// played on the poller's thread at the first call after it falls due, which
+// is when the poller would have seen it played anyway, and the clock's thread
+// sleeps instead of waking ten times a second. Without such calls each block
+// plays kLateCall late.
+constexpr auto kLateCall = kClockTick;
+
 class NullOutput : public Output {
 public:
-    NullOutput(uint32_t rate, Mixer& mixer) : mixer(mixer), frames(rate * kClockTick.count() / 1000)
+    NullOutput(uint32_t rate, Mixer& mixer)
+        : mixer(mixer), frames(rate * kClockTick.count() / 1000),
+          timer(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC))
     {
+        nextDue.store(std::chrono::steady_clock::now().time_since_epoch().count());
         thread = std::thread([this] { run(); });
     }
     ~NullOutput() override
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
+        stopping.store(true);
+        arm(std::chrono::steady_clock::now());  // wakes the clock at once
         thread.join();
+        if (timer >= 0)
+            close(timer);
     }
-    void pause(bool value) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        paused = value;
-    }
+    void pause(bool value) override { paused.store(value); }
     void barrier() override
     {
         std::lock_guard<std::mutex> lock(mixing);
     }
     uint32_t latencyMs() const override { return static_cast<uint32_t>(kClockTick.count()); }
+    void catchUp() noexcept override
+    {
+        auto now = std::chrono::steady_clock::now();
+        if (now.time_since_epoch().count() < nextDue.load(std::memory_order_relaxed))
+            return;
+        std::unique_lock<std::mutex> pass(mixing, std::try_to_lock);
+        if (!pass.owns_lock())
+            return;  // the clock is playing it
+        playDue(now);
+        arm(due() + kLateCall);
+    }
 
 private:
-    void run()
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point due() const { return Clock::time_point(Clock::duration(nextDue.load())); }
+
+    // Under the mixing lock: the blocks due by now, each as one pass.
+    void playDue(Clock::time_point now) noexcept
     {
-        auto next = std::chrono::steady_clock::now();
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!stopping) {
-            if (!paused) {
-                lock.unlock();
-                {
-                    std::lock_guard<std::mutex> pass(mixing);
-                    mixer.mix(nullptr, frames);
-                }
-                lock.lock();
-            }
+        Clock::time_point next = due();
+        while (next <= now) {
+            if (!paused.load())
+                mixer.mix(nullptr, frames);
             next += kClockTick;
-            auto now = std::chrono::steady_clock::now();
             if (next < now - std::chrono::seconds(1))
                 next = now;  // after a long stall, do not race to catch up
-            wake.wait_until(lock, next, [this] { return stopping; });
+        }
+        nextDue.store(next.time_since_epoch().count());
+    }
+
+    void arm(Clock::time_point at) noexcept
+    {
+        auto since = at.time_since_epoch();
+        auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+        itimerspec when{};
+        when.it_value.tv_sec = seconds.count();
+        when.it_value.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count();
+        if (when.it_value.tv_sec == 0 && when.it_value.tv_nsec == 0)
+            when.it_value.tv_nsec = 1;  // zero would disarm it
+        timerfd_settime(timer, TFD_TIMER_ABSTIME, &when, nullptr);
+    }
+
+    void run()
+    {
+        if (timer < 0)
+            return runWithoutTimer();
+        arm(due());
+        while (!stopping.load()) {
+            uint64_t expirations = 0;
+            if (read(timer, &expirations, sizeof expirations) < 0 && errno != EINTR && errno != EAGAIN)
+                break;
+            if (stopping.load())
+                break;
+            std::lock_guard<std::mutex> pass(mixing);
+            playDue(Clock::now());
+            arm(due() + kLateCall);
+        }
+    }
+
+    // Without a timer the clock plays every block itself.
+    void runWithoutTimer()
+    {
+        while (!stopping.load()) {
+            {
+                std::lock_guard<std::mutex> pass(mixing);
+                playDue(Clock::now());
+            }
+            std::this_thread::sleep_until(due());
         }
     }
 
     Mixer& mixer;
     size_t frames;  // one tick's worth
-    std::mutex mutex;  // paused, stopping
-    std::mutex mixing; // held for one mix pass; the barrier waits on it
-    std::condition_variable wake;
-    bool paused = false;
-    bool stopping = false;
+    std::mutex mixing; // held for the passes; the barrier waits on it
+    std::atomic<Clock::rep> nextDue{0};  // when the next block falls due
+    std::atomic<bool> paused{false};
+    std::atomic<bool> stopping{false};
+    int timer;
     std::thread thread;
 };
 

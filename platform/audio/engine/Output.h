@@ -18,6 +18,9 @@ public:
     // so a channel removed from the mixer can be released.
     virtual void barrier() = 0;
     virtual uint32_t latencyMs() const = 0;
+    // Called by the engine's entry points: plays what has fallen due on a
+    // device that keeps its own time. Never blocks.
+    virtual void catchUp() noexcept {}
 };
 
 // The SDL output devices' names (index 0 = the system's default), empty when
