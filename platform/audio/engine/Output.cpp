@@ -112,16 +112,16 @@ private:
 
     Clock::time_point due() const { return Clock::time_point(Clock::duration(nextDue.load())); }
 
-    // Under the mixing lock: the blocks due by now, each as one pass.
-    void playDue(Clock::time_point now) noexcept
+    // Under the mixing lock: the blocks due by upTo, each as one pass.
+    void playDue(Clock::time_point upTo) noexcept
     {
         Clock::time_point next = due();
-        while (next <= now) {
+        while (next <= upTo) {
             if (!paused.load())
                 mixer.mix(nullptr, frames);
             next += kClockTick;
-            if (next < now - std::chrono::seconds(1))
-                next = now;  // after a long stall, do not race to catch up
+            if (next < upTo - std::chrono::seconds(1))
+                next = upTo;  // after a long stall, do not race to catch up
         }
         nextDue.store(next.time_since_epoch().count());
     }
@@ -142,7 +142,7 @@ private:
     {
         if (timer < 0)
             return runWithoutTimer();
-        arm(due());
+        arm(due() + kLateCall);
         while (!stopping.load()) {
             uint64_t expirations = 0;
             if (read(timer, &expirations, sizeof expirations) < 0 && errno != EINTR && errno != EAGAIN)
@@ -150,7 +150,7 @@ private:
             if (stopping.load())
                 break;
             std::lock_guard<std::mutex> pass(mixing);
-            playDue(Clock::now());
+            playDue(Clock::now() - kLateCall);  // one block a wake, each a tick late
             arm(due() + kLateCall);
         }
     }
