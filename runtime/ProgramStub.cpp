@@ -12,6 +12,7 @@
 #include <exception>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -131,9 +132,15 @@ std::string findProgramFolder()
 
 }  // namespace
 
+void useProgramAllocator()
+{
+    ::mallopt(M_MXFAST, 0);
+}
+
 int runProgram(int, char**, const Func<int()>& mainBody)
 {
     installHandlers();
+    useProgramAllocator();
     try {
         folder = findProgramFolder();
         // A folder that cannot be entered leaves the current one; what is

@@ -1,6 +1,6 @@
 #pragma once
-// The program's entry: crash and error reporting, the program folder, then the
-// program's main body.
+// The program's entry: crash and error reporting, the allocator's settings,
+// the program folder, then the program's main body.
 
 #include "runtime/Func.h"
 
@@ -9,13 +9,21 @@
 namespace rt {
 
 // Installs the handlers for SIGILL, SIGSEGV, SIGABRT and SIGTERM and for
-// unhandled exceptions, makes the program folder the current folder and runs
+// unhandled exceptions, applies useProgramAllocator, makes the program folder the current folder and runs
 // the body; returns the body's result. A signal writes "signal!:" and its number
 // to standard output and ends as the runtime error "Received Signal" does. An
 // error that escapes the body or reaches std::terminate writes its text to
 // standard error ("Unhandled Memory Exception Error" for anything that is not a
 // RuntimeError) and ends the process with status 255.
 int runProgram(int argc, char** argv, const Func<int()>& mainBody);
+
+// The program's settings of the C library's allocator, applied by runProgram;
+// a benchmark of the program's code applies them too. Freed small blocks go
+// back to the heap at once instead of waiting in the per-size lists that the
+// allocator sorts out in one pass at its next large request: a station
+// directory's rows and document are tens of thousands of small blocks, and
+// that pass over them took a third of reading the next directory.
+void useProgramAllocator();
 
 // The read end of the pipe through which SIGTERM and SIGHUP ask for an
 // orderly close once deferCloseSignals has run: the first of them makes it

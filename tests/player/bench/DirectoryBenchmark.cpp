@@ -4,6 +4,7 @@
 // under a display: the list is a real control.
 
 #include "player/directory/TChannelLoader.h"
+#include "runtime/ProgramStub.h"
 
 #include "gui/controls/wxListCtrl.h"
 #include "gui/windows/wxFrame.h"
@@ -147,6 +148,7 @@ BENCHMARK(updateChannels)
 
 int main(int argc, char** argv)
 {
+    rt::useProgramAllocator();  // as the player runs
     benchmark::Initialize(&argc, argv);
     ::wxApp::SetInstance(new ::wxApp);
     int toolkitArgc = 1;
